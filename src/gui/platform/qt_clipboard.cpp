@@ -1,0 +1,12 @@
+#include "gui/platform/qt_clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+QString QtClipboard::text() const {
+    return QGuiApplication::clipboard()->text();
+}
+
+void QtClipboard::setText(const QString &text) {
+    QGuiApplication::clipboard()->setText(text);
+}
