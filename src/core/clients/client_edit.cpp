@@ -66,6 +66,18 @@ QString stagedCategory(QStringView CurCategoryName)
     return CurCategoryName.startsWith(u"10") ? u"其他"_s : CurCategoryName.toString();
 }
 
+QString savedCategory(const ClientReg &reg, const QString &name, int Category,
+                      QStringView CurCategoryName)
+{
+    if (Category == 10) {
+        for (const ClientRecord &row : reg.rows()) {
+            if (row.name == name)
+                return row.category;
+        }
+    }
+    return stagedCategory(CurCategoryName);
+}
+
 EditRecord stageEditRecord(const QString &validName, QStringView paneText,
                            QStringView CurCategoryName, const QDateTime &now, int &QuoteToggle)
 {

@@ -54,6 +54,13 @@ QString clientTimestamp(const QDateTime &now);
 // "10.全部" is selected (a name beginning with "10"), else the name.
 QString stagedCategory(QStringView CurCategoryName);
 
+// The category a record is saved under. A button 1..9 (`Category`) names it.
+// Under "10.全部" (Category 10) no class is chosen: a client of the register
+// keeps its own, so that opening a record and leaving the pane does not move
+// the client out of its class; a new client gets stagedCategory's "其他".
+QString savedCategory(const ClientReg &reg, const QString &name, int Category,
+                      QStringView CurCategoryName);
+
 // The staging of Enter in the pane, after NamePickUp and NameSearch: the
 // validated name, the timestamp of `now`, the category, and the pane text
 // through ASC34Check (the toggle carries over from NamePickUp).

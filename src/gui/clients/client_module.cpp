@@ -307,6 +307,8 @@ void ClientModule::stageRecord(bool save)
     // 3. to 5.
     editRecord = stageEditRecord(valid.name, f.paneText(), f.state.CurCategoryName, f.clock().now(),
                                  QuoteToggle);
+    editRecord.category =
+        savedCategory(m_reg, valid.name, f.state.Category, f.state.CurCategoryName);
     if (!save)
         return;
     // 6. The second Enter in a row stores the record and lists it.

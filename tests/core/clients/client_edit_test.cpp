@@ -100,6 +100,28 @@ TEST(NameSearch, CreatesAMissingRegisterEmpty)
     EXPECT_TRUE(tree.readBytes(clientsRegisterPath()).isEmpty());
 }
 
+TEST(SavedCategory, AStoredClientKeepsItsClassUnderAll)
+{
+    ClientReg reg;
+    reg.append({u"甲公司"_s, u"2020-01-01 08:00:00"_s, u"企业"_s, u"甲公司\r\n合同"_s});
+    const struct {
+        QString name;
+        int category;
+        QString current;
+        QString saved;
+    } cases[] = {
+        {u"甲公司"_s, 10, u"其他"_s, u"企业"_s},  // stored client, no class chosen
+        {u"新客户"_s, 10, u"其他"_s, u"其他"_s},  // new client under "10.全部"
+        {u"甲公司"_s, 2, u"行政"_s, u"行政"_s},   // a chosen class names it
+        {u"甲公司"_s, 9, u"其他"_s, u"其他"_s},   // "9.其他" is a class of its own
+        {u"甲公司 "_s, 10, u"其他"_s, u"其他"_s}, // another name is another client
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name.toStdString() + " " + std::to_string(c.category));
+        EXPECT_EQ(savedCategory(reg, c.name, c.category, c.current), c.saved);
+    }
+}
+
 TEST(StageEditRecord, TimestampCategoryAndQuotes)
 {
     int toggle = 1;

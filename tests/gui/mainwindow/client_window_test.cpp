@@ -274,7 +274,8 @@ TEST_F(ClientWindowTest, LeavingAShownRecordSavesItAgainAndTabComesFromTheKeywor
     EXPECT_EQ(records[0][3].toText(), u"甲公司\r\n合同纠纷"_s);
     EXPECT_NE(records[0][1].toText(), u"2020-01-01 08:00:00"_s); // a new timestamp
     EXPECT_EQ(records[0][1].toText(), clock.now().toString(u"yyyy-MM-dd hh:mm:ss"_s));
-    EXPECT_EQ(records[0][2].toText(), u"其他"_s); // staged under "10.全部"
+    // Under "10.全部" the client keeps its class: reading a record does not move it.
+    EXPECT_EQ(records[0][2].toText(), u"企业"_s);
 }
 
 TEST_F(ClientWindowTest, TheWordProcessorGetsTheClientRecord)
