@@ -3,7 +3,12 @@
 #include "core/clients/client_edit.h"
 #include "core/clients/client_names.h"
 #include "core/clients/client_register.h"
+#include "core/clients/ledger.h"
+#include "core/foundation/atomic_file.h"
+#include "core/foundation/gbk.h"
 #include "core/foundation/record_file.h"
+#include "core/foundation/rtf_writer.h"
+#include "demo/demo_pictures.h"
 
 #include <functional>
 
@@ -106,7 +111,86 @@ QList<Sample> samples()
     };
 }
 
+const QString ContractFile = u"法律顾问合同.rtf"_s;
+const QString RecordFileName = u"交付验收记录.txt"_s;
+
+QString photoFile(const QString &client)
+{
+    return client + u".jpg"_s;
+}
+
+// The contract of the first sample client, as a word processor opens it.
+QByteArray contract(const QString &client, QDate signedOn)
+{
+    const QString date = signedOn.toString(u"yyyy年M月d日"_s);
+    return writeRtf({
+        {u"常年法律顾问合同\n\n"_s},
+        {u"甲方："_s + client + u"\n乙方：本所\n\n"_s},
+        {u"一、乙方指派律师担任甲方的常年法律顾问，期限一年。\n"_s},
+        {u"二、顾问费为人民币壹仟元整（1000.00元），分期支付。\n"_s},
+        {u"三、乙方为甲方审查合同、出具法律意见、参与商务谈判。\n"_s},
+        {u"四、诉讼和仲裁案件的代理另行签订委托合同。\n\n"_s},
+        {u"签订日期："_s + date + u"\n"_s, true},
+    });
+}
+
+QByteArray acceptanceRecord(QDate day)
+{
+    return Gbk::encode(
+        QString(u"交付验收记录（摘录）\r\n"
+                u"验收日期："_s +
+                day.toString(u"yyyy-MM-dd"_s) +
+                u"\r\n"
+                u"一、软件按合同附件一的功能清单交付，共十二项。\r\n"
+                u"二、对方确认第一至第九项合格，其余三项提出异议，未书面说明理由。\r\n"
+                u"三、交付当日的往来邮件已打印，附卷备查。\r\n"_s));
+}
+
+// The ledger: the year's fee and two payments, the last one before today.
+FileResult writeLedger(const RecordFile &files, const QString &path, QDate today)
+{
+    const auto day = [&](int daysBefore) {
+        return today.addDays(-daysBefore).toString(u"yyyy-MM-dd"_s);
+    };
+    LedgerTable table;
+    const QString currency = u"人民币"_s;
+    RefreshPAccount(table, currency, {u"1000"_s, day(60), u"年度法律顾问费"_s}, today.year());
+    enterPayment(table, currency, {u"300"_s, day(45), u"首期"_s}, std::nullopt, today.year());
+    enterPayment(table, currency, {u"200.5"_s, day(10), u"第二期"_s}, std::nullopt, today.year());
+    return SavePACC(files, path, table);
+}
+
+// The photo, the attachments and the ledger of the first sample client.
+FileResult writeFolderFiles(const RecordFile &files, const QString &client, QDate today,
+                            int &written)
+{
+    const QString folder = *clientFolderPath(client) + u'\\';
+    const QByteArray photo = encodeDemoPicture(drawDemoClientLogo(), photoFile(client));
+    const std::pair<QString, QByteArray> contents[] = {
+        {photoFile(client), photo},
+        {ContractFile, contract(client, today.addDays(-60))},
+        {RecordFileName, acceptanceRecord(today.addDays(-20))},
+    };
+    for (const auto &[name, bytes] : contents) {
+        if (FileResult r = AtomicFile::replace(files.hostPath(folder + name), bytes); !r)
+            return r;
+        ++written;
+    }
+    if (FileResult r = writeLedger(files, *clientLedgerPath(client), today); !r)
+        return r;
+    ++written;
+    return FileResult::success();
+}
+
 } // namespace
+
+QStringList demoClientFileNames()
+{
+    QStringList names{photoFile(demoClientNames().front()), ContractFile, RecordFileName,
+                      u"PACC.txt"_s};
+    names.sort();
+    return names;
+}
 
 QStringList demoClientNames()
 {
@@ -147,5 +231,8 @@ DemoClientResult writeDemoClients(const DriveMap &drives, QDate today, bool over
         reg = load.reg;
         time = time.addSecs(7 * 60);
     }
+    const QString first = demoClientNames().front();
+    if (FileResult r = writeFolderFiles(files, first, today, result.files); !r)
+        result.failure = r.message();
     return result;
 }

@@ -4,6 +4,8 @@
 #include "core/clients/ledger.h"
 #include "core/foundation/install_paths.h"
 #include "core/foundation/record_file.h"
+#include "core/lawdb/favorites.h"
+#include "core/lawdb/law_browse.h"
 #include "core/lawdb/law_index.h"
 #include "core/lawdb/word_find.h"
 #include "demo/demo_tree.h"
@@ -131,17 +133,41 @@ bool calendar(const DriveMap &drives, const DemoInstallOptions &options, DemoIns
 // there are none.
 bool clients(const DriveMap &drives, const DemoInstallOptions &options, DemoInstallResult &result)
 {
-    if (!options.today.isValid())
+    if (!options.clients || !options.today.isValid())
         return true;
     result.clients = writeDemoClients(drives, options.today, options.overwrite);
     result.failure = result.clients.failure;
     return result.ok();
 }
 
+// A few documents of the law database just written become the favourites:
+// the newest national laws, as the list shows them. A favourites file that
+// is there is kept, and so is one of a law database that was kept.
+bool favorites(const DriveMap &drives, const DemoInstallOptions &options, DemoInstallResult &result)
+{
+    const RecordFile files(drives);
+    if (result.laws.documents == 0 || !options.today.isValid() ||
+        (files.exists(favoritesPath()) && !options.overwrite))
+        return true;
+    const LawTables laws = LoadIndex2(files);
+    QList<Record> records;
+    for (int k = 1; k <= laws.count() && records.size() < DemoFavorites; ++k) {
+        const LawRecord &law = laws.record(k);
+        if (law.org().startsWith(u'1'))
+            records.append({options.today.toString(u"yyyy-MM-dd"_s), lawRow(law), QString()});
+    }
+    DemoInstallOptions replace = options;
+    replace.overwrite = true;
+    if (!writeTable(files, favoritesPath(), records, replace, result))
+        return false;
+    result.favorites = int(records.size());
+    return true;
+}
+
 // In this order: the small parts first, so that a failure of the large law
 // database still leaves a tree the program can start on.
 constexpr Step Steps[] = {
-    folders, pictures, sounds, tables, directory, help, calendar, clients, laws,
+    folders, pictures, sounds, tables, directory, help, calendar, clients, laws, favorites,
 };
 
 QString optionsProblem(const DemoInstallOptions &options)

@@ -19,6 +19,7 @@ class DriveMap;
 // the result.
 
 inline constexpr int DemoInstallLaws = 3000;
+inline constexpr int DemoFavorites = 4;
 
 // The years of the demo's lunar calendar table.
 inline constexpr int DemoCalendarFirstYear = 1900;
@@ -36,6 +37,7 @@ struct DemoInstallOptions {
     quint64 seed = 1;
     QDate today;            // the newest date the demo data may carry (the clock)
     bool overwrite = false; // replace files already there; otherwise they are kept
+    bool clients = true;    // the sample clients (the default tree of an installation has none)
 };
 
 struct DemoInstallResult {
@@ -47,6 +49,7 @@ struct DemoInstallResult {
     DemoCalendarResult calendar; // the calendar table, or kept when one was there
     DemoHelpResult help;         // the hint table and the help texts of "help\"
     DemoLawResult laws;          // what was written; nothing when kept or not asked for
+    int favorites = 0;           // favourites written with the law database
     bool lawsKept = false;       // a law database was there and was left as it was
     QString failure;             // why the install is not complete
     bool ok() const { return failure.isEmpty(); }
@@ -56,15 +59,15 @@ struct DemoInstallResult {
 // (writeDemoTree), the pictures (writeDemoPictures), the sounds
 // (writeDemoSounds), the directory and the
 // official-website tables (writeDemoDirectory), the sample clients
-// (writeDemoClients, when no client register is there and options.today is
-// a date) and, unless options.laws
+// (writeDemoClients, when options.clients is set, no client register is
+// there and options.today is a date) and, unless options.laws
 // is 0, a law database of that many documents (writeDemoLaws) when none is
-// there. Without options.overwrite no existing file changes: a file already
-// there is kept, and an existing law database is kept whole. With it every
-// file of the demo is written anew and an existing law database is
-// replaced. Options that cannot be used are refused before anything is
-// written; otherwise the first failure stops the run, and what was written
-// until then is complete (every file is replaced atomically). The lunar
+// there, with a few of its documents as the favourites of the law module
+// (DemoFavorites of them, when there is no "favorites.txt"). Without options.overwrite no existing
+// file changes: a file already there is kept, and an existing law database is kept whole. With it
+// every file of the demo is written anew and an existing law database is replaced. Options that
+// cannot be used are refused before anything is written; otherwise the first failure stops the run,
+// and what was written until then is complete (every file is replaced atomically). The lunar
 // calendar table of DemoCalendarFirstYear to DemoCalendarLastYear
 // (writeCalendarTable) is one of the files so kept or written, and so are
 // the hint table and the help texts (writeDemoHelp).

@@ -458,6 +458,58 @@ QImage photoPlaceholder()
     return image;
 }
 
+QImage clientLogo()
+{
+    QImage image(PhotoSize, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(image.rect(),
+               vertical(0, PhotoSize.height(), QColor(0xf7, 0xfb, 0xf2), QColor(0xe2, 0xef, 0xd6)));
+    p.scale(PhotoSize.width() / 100.0, PhotoSize.width() / 100.0);
+    // The field: three furrows rising to the right.
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 3; ++i) {
+        p.setBrush(QColor(0x8a + 0x14 * i, 0x6a + 0x10 * i, 0x3a + 0x08 * i));
+        QPainterPath furrow;
+        const qreal y = 98 + i * 9;
+        furrow.moveTo(6, y + 8);
+        furrow.quadTo(50, y - 10, 94, y - 4);
+        furrow.lineTo(94, y + 2);
+        furrow.quadTo(50, y - 3, 6, y + 14);
+        furrow.closeSubpath();
+        p.drawPath(furrow);
+    }
+    // The stem and its two leaves.
+    p.setPen(outline(QColor(0x2e, 0x7d, 0x32), 4));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath stem;
+    stem.moveTo(50, 100);
+    stem.cubicTo(50, 80, 46, 60, 52, 34);
+    p.drawPath(stem);
+    p.setPen(outline(QColor(0x1b, 0x5e, 0x20), 2));
+    QPainterPath left;
+    left.moveTo(49, 66);
+    left.cubicTo(34, 70, 14, 60, 10, 40);
+    left.cubicTo(30, 38, 46, 48, 49, 66);
+    p.setBrush(vertical(38, 70, QColor(0x9c, 0xd8, 0x6a), QColor(0x43, 0xa0, 0x47)));
+    p.drawPath(left);
+    QPainterPath right;
+    right.moveTo(51, 50);
+    right.cubicTo(60, 34, 78, 24, 94, 26);
+    right.cubicTo(90, 46, 72, 56, 51, 50);
+    p.setBrush(vertical(24, 56, QColor(0xb5, 0xe3, 0x7e), QColor(0x38, 0x8e, 0x3c)));
+    p.drawPath(right);
+    // A bud at the top.
+    p.setBrush(QColor(0xf9, 0xc7, 0x4f));
+    p.setPen(outline(QColor(0xc7, 0x8b, 0x10), 1.5));
+    p.drawEllipse(QPointF(52, 30), 5, 7);
+    p.resetTransform();
+    p.setPen(QColor(0x9a, 0xb8, 0x8a));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(0.5, 0.5, PhotoSize.width() - 1, PhotoSize.height() - 1));
+    return image;
+}
+
 // A band that changes only from top to bottom, with a light top edge and a
 // darker bottom edge.
 QImage band(QSize size, QColor top, QColor middle, QColor bottom, QColor edge)
@@ -580,6 +632,11 @@ QImage drawDemoPicture(const QString &name)
             return draw(picture);
     }
     return {};
+}
+
+QImage drawDemoClientLogo()
+{
+    return clientLogo();
 }
 
 QByteArray encodeDemoPicture(const QImage &image, const QString &name)

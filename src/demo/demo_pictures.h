@@ -45,6 +45,11 @@ QString demoPicturePath(const QString &name);
 // counts, as in the list).
 QImage drawDemoPicture(const QString &name);
 
+// The photo of the first sample client, a company: its logo, a green sprout
+// of two leaves over a field, on a light ground, as large as the
+// placeholder "loadphoto.jpg" (96 x 128).
+QImage drawDemoClientLogo();
+
 // The file's bytes for a picture drawn for `name`.
 QByteArray encodeDemoPicture(const QImage &image, const QString &name);
 

@@ -3,12 +3,17 @@
 #include "core/clients/client_register.h"
 #include "core/clients/client_search.h"
 #include "core/clients/ledger.h"
+#include "core/foundation/gbk.h"
 #include "core/foundation/install_paths.h"
+#include "core/help/rtf_reader.h"
+#include "core/lawdb/favorites.h"
+#include "core/lawdb/law_browse.h"
 #include "core/lawdb/law_index.h"
 #include "core/lawdb/word_find.h"
 #include "demo/demo_install.h"
 #include "support/install_tree.h"
 
+#include <QImage>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -131,6 +136,84 @@ TEST(DemoInstall, SampleClientsWithFoldersDatesAndAddresses)
         EXPECT_GE(found.RelevantRecords, 1) << day.toString().toStdString();
         EXPECT_EQ(found.DateHits.size(), found.RelevantRecords);
     }
+}
+
+TEST(DemoInstall, TheFirstClientsFolderHoldsPhotoAttachmentsAndLedger)
+{
+    InstallTree tree;
+    const DemoInstallResult r = writeDemoInstall(tree.drives(), options(0));
+    ASSERT_TRUE(r.ok()) << r.failure.toStdString();
+    const QString client = demoClientNames().front();
+    const QString folder = *clientFolderPath(client) + u'\\';
+    EXPECT_EQ(tree.files().listFiles(folder), demoClientFileNames());
+    EXPECT_EQ(r.clients.files, 4);
+
+    // The photo is a picture of the placeholder's size.
+    const QImage photo = QImage::fromData(tree.readBytes(folder + client + u".jpg"_s));
+    EXPECT_EQ(photo.size(), QSize(96, 128));
+
+    // The ledger: 1000.00 payable, 300.00 and 200.50 paid, 499.50 left, dated
+    // before today.
+    const LedgerLoad ledger = PACCLoad(tree.files(), *clientLedgerPath(client));
+    EXPECT_FALSE(ledger.notice);
+    ASSERT_EQ(ledger.table.rows.size(), 4);
+    EXPECT_EQ(ledger.table.rows[0].amount, u"499.50"_s);
+    EXPECT_EQ(ledger.table.rows[1].amount, u"1000.00"_s);
+    EXPECT_EQ(ledger.table.rows[2].amount, u"300.00"_s);
+    EXPECT_EQ(ledger.table.rows[3].amount, u"200.50"_s);
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_LT(ledger.table.rows[k].date, u"2024-06-15"_s) << k;
+
+    // The contract opens as rich text naming the client; the record is GBK text.
+    const QString contract = plainText(readRtf(tree.readBytes(folder + u"法律顾问合同.rtf"_s)));
+    EXPECT_TRUE(contract.contains(u"甲方："_s + client)) << contract.toStdString();
+    EXPECT_TRUE(
+        Gbk::decode(tree.readBytes(folder + u"交付验收记录.txt"_s)).startsWith(u"交付验收记录"_s));
+}
+
+TEST(DemoInstall, FavouritesAreNewestNationalLawsOfTheDatabase)
+{
+    InstallTree tree;
+    const DemoInstallResult r = writeDemoInstall(tree.drives(), options(200));
+    ASSERT_TRUE(r.ok()) << r.failure.toStdString();
+    EXPECT_EQ(r.favorites, DemoFavorites);
+
+    const LawTables laws = LoadIndex2(tree.files());
+    QStringList rows;
+    for (int k = 1; k <= laws.count(); ++k)
+        rows.append(lawRow(laws.record(k)));
+    const QList<Favorite> favourites = readFavorites(tree.files());
+    ASSERT_EQ(favourites.size(), DemoFavorites);
+    QString previous = u"9999"_s;
+    for (const Favorite &f : favourites) {
+        EXPECT_EQ(f.date, u"2024-06-15"_s);
+        const qsizetype at = rows.indexOf(f.title);
+        ASSERT_GE(at, 0) << f.title.toStdString();
+        EXPECT_TRUE(laws.record(int(at) + 1).org().startsWith(u'1')) << f.title.toStdString();
+        EXPECT_LE(f.title.left(10), previous) << "newest first";
+        previous = f.title.left(10);
+    }
+
+    // The user's favourites are kept, and a kept law database gets none.
+    const QByteArray users = tree.readBytes(favoritesPath());
+    EXPECT_EQ(writeDemoInstall(tree.drives(), options(200)).favorites, 0);
+    EXPECT_EQ(tree.readBytes(favoritesPath()), users);
+    InstallTree own;
+    own.writeRecords(lawIndexPath(), {{u"民法典"_s, u"2020-05-28"_s, u"1全国人大"_s, u"有效"_s}});
+    EXPECT_EQ(writeDemoInstall(own.drives(), options(200)).favorites, 0);
+    EXPECT_FALSE(own.files().exists(favoritesPath()));
+}
+
+TEST(DemoInstall, TheDefaultTreeLeavesTheClientsOut)
+{
+    InstallTree tree;
+    DemoInstallOptions o = options(0);
+    o.clients = false;
+    const DemoInstallResult r = writeDemoInstall(tree.drives(), o);
+    ASSERT_TRUE(r.ok()) << r.failure.toStdString();
+    EXPECT_EQ(r.clients.written, 0);
+    EXPECT_FALSE(tree.files().exists(clientsRegisterPath()));
+    EXPECT_TRUE(tree.files().listDirectories(clientsDirectory()).isEmpty());
 }
 
 TEST(DemoInstall, KeepsTheUsersClientsUnlessOverwriting)
