@@ -120,7 +120,7 @@ QString demoHelpSummary(const DemoHelpResult &r)
 
 // "图片 写入 31 个; 声效 写入 9 个; 号码簿和网址表 写入 4 个 (...); 客户档案 写入 10 位;
 // 法律数据库 写入 3000 篇 (正文文件 644 个和索引)"
-QString demoInstallSummary(const DemoInstallResult &r, int laws)
+QString demoInstallSummary(const DemoInstallResult &r, const DemoInstallOptions &options)
 {
     QString pictures = u"图片 写入 "_s + QString::number(r.pictures.written) + u" 个"_s;
     if (r.pictures.kept > 0)
@@ -129,16 +129,19 @@ QString demoInstallSummary(const DemoInstallResult &r, int laws)
     if (r.sounds.kept > 0)
         sounds += u", 保留已有的 "_s + QString::number(r.sounds.kept) + u" 个"_s;
     QString lawText;
-    if (laws == 0)
+    if (options.laws == 0)
         lawText = u"法律数据库 未生成"_s;
     else if (r.lawsKept)
         lawText = u"法律数据库 已有, 保留"_s;
     else
         lawText = u"法律数据库 写入 "_s + QString::number(r.laws.documents) + u" 篇 (正文文件 "_s +
-                  QString::number(r.laws.contentFiles) + u" 个和索引)"_s;
-    const QString clients =
-        r.clients.kept ? u"客户档案 已有, 保留"_s
-                       : u"客户档案 写入 "_s + QString::number(r.clients.written) + u" 位"_s;
+                  QString::number(r.laws.contentFiles) + u" 个和索引), 收藏 "_s +
+                  QString::number(r.favorites) + u" 篇"_s;
+    const QString clients = r.clients.kept
+                                ? u"客户档案 已有, 保留"_s
+                                : u"客户档案 写入 "_s + QString::number(r.clients.written) +
+                                      u" 位 (附件、照片和帐单 "_s +
+                                      QString::number(r.clients.files) + u" 个)"_s;
     const QString calendar = r.calendar.kept
                                  ? u"日历表 已有, 保留"_s
                                  : u"日历表 写入 "_s + QString::number(r.calendar.days) + u" 天"_s;
@@ -149,7 +152,7 @@ QString demoInstallSummary(const DemoInstallResult &r, int laws)
 int makeDemo(ToolContext &context, const QStringList &args, const ToolCommand &self)
 {
     const CommandOptions parsed =
-        parseCommandOptions(args, {u"--laws"_s, u"--seed"_s}, {u"--force"_s});
+        parseCommandOptions(args, {u"--laws"_s, u"--seed"_s}, {u"--force"_s, u"--no-clients"_s});
     if (!parsed.error.isEmpty())
         return usageError(context, self, parsed.error);
     if (!parsed.positional.isEmpty())
@@ -157,6 +160,7 @@ int makeDemo(ToolContext &context, const QStringList &args, const ToolCommand &s
     DemoInstallOptions options;
     options.today = context.clock().today();
     options.overwrite = parsed.has(u"--force"_s);
+    options.clients = !parsed.has(u"--no-clients"_s);
     bool ok = true;
     if (parsed.has(u"--laws"_s))
         options.laws = parsed.value(u"--laws"_s).toInt(&ok);
@@ -170,7 +174,7 @@ int makeDemo(ToolContext &context, const QStringList &args, const ToolCommand &s
         context.err(u"veridane-tool: "_s + r.failure);
         return ExitFailed;
     }
-    context.out(context.drives().systemRoot() + u": "_s + demoInstallSummary(r, options.laws));
+    context.out(context.drives().systemRoot() + u": "_s + demoInstallSummary(r, options));
     return ExitOk;
 }
 
@@ -200,15 +204,17 @@ void addFoundationCommands(QList<ToolCommand> &commands)
     addCommand(
         commands,
         {{u"make-demo"_s},
-         u"[--laws N] [--seed S] [--force]"_s,
+         u"[--laws N] [--seed S] [--force] [--no-clients]"_s,
          u"在 --root 下建立演示用的安装目录树"_s,
          u"建立安装文件夹及其模块文件夹和法律正文文件夹, 写入 objpics 中的全部图片 (按钮、模块图标、\n"_s
          u"照片占位图和窗口背景), sounds 中的九个声效文件 (*.wav) 和声效开关 (SoundEffects.txt, 打开),\n"_s
          u"号码簿 (YellowPage\\comcodes.txt: 电话区号、求助电话、邮政编码、\n"_s
          u"常用网站、法律机构、政府机构和旅行服务) 和官方网站搜索的三个表 (lawbase\\GovURLs.txt、\n"_s
          u"places.txt、Sectors.txt); 没有客户档案 (clients\\clients.txt) 时写入十位虚构的示例客户及其\n"_s
-         u"文件夹, 有些记录带有本月的日期; 没有法律数据库时生成 N 篇虚构的法律文件 (0 到 180000,\n"_s
-         u"默认 3000; 0 表示不生成; 日期不晚于今天, 即 --today; S 默认为 1, 见 law make-demo)。\n"_s
+         u"文件夹 (第一位带有照片、两个附件和帐单), 有些记录带有本月的日期 (--no-clients 时不写入);\n"_s
+         u"没有法律数据库时生成 N 篇虚构的法律文件 (0 到 180000,\n"_s
+         u"默认 3000; 0 表示不生成; 日期不晚于今天, 即 --today; S 默认为 1, 见 law make-demo),\n"_s
+         u"并把其中四篇最新的全国人大法律放入收藏夹 (lawbase\\favorites.txt)。\n"_s
          u"已有的文件、客户档案和法律数据库保持不变, 除非给出 --force: 那时全部重写, 已有的客户档案和\n"_s
          u"法律数据库被替换 (其他客户文件夹保留)。\n"_s
          u"1900 到 2100 年的农历日历表 (calendar.txt, 见 calendar make) 也是这样: 已有的保留,\n"_s

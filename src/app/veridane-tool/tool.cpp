@@ -24,7 +24,8 @@ QString globalUsage(const QList<ToolCommand> &commands)
                    u"  --root DIR           代表 c: 驱动器的文件夹 (默认: $VERIDANE_ROOT, 否则 "_s +
                    u"$XDG_DATA_HOME/veridane/c)\n"_s +
                    u"  --today YYYY-MM-DD   固定\"今天\"的日期 (默认: 系统时钟)\n"_s +
-                   u"  --help               显示本说明\n\n命令:\n"_s;
+                   u"  --help               显示本说明\n"_s +
+                   u"  --version            显示版本\n\n命令:\n"_s;
     qsizetype width = 0;
     for (const ToolCommand &c : commands)
         width = std::max(width, c.words.join(u' ').size() + 1 + c.arguments.size());
@@ -165,6 +166,9 @@ int runTool(const QStringList &arguments, const QList<ToolCommand> &commands)
             *target = value;
         } else if (a == u"--help" || a == u"-h") {
             help = true;
+        } else if (a == u"--version" && rest.isEmpty()) {
+            writeLine(stdout, ToolName + u' ' + VERIDANE_VERSION);
+            return ExitOk;
         } else {
             rest += a;
         }
