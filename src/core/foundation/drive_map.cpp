@@ -173,13 +173,26 @@ DriveMap DriveMap::fromEnvironment(const QString &systemRoot, QStringList *warni
     if (!list.trimmed().isEmpty())
         return fromList(systemRoot, list, warnings);
     DriveMap map(systemRoot);
+    map.m_followsMounts = true;
+    map.takeMountedVolumes(mountedVolumeFolders());
+    return map;
+}
+
+void DriveMap::refreshMountedVolumes() const
+{
+    if (m_followsMounts)
+        takeMountedVolumes(mountedVolumeFolders());
+}
+
+void DriveMap::takeMountedVolumes(const QStringList &folders) const
+{
+    m_drives.removeIf([](const Drive &d) { return d.letter != u'c'; });
     char16_t letter = u'd';
-    for (const QString &folder : mountedVolumeFolders()) {
+    for (const QString &folder : folders) {
         if (letter > u'z')
             break;
-        map.setDrive(QChar(letter++), folder);
+        m_drives.append({QChar(letter++), QDir::cleanPath(folder), std::nullopt});
     }
-    return map;
 }
 
 QString defaultSystemRoot(const QString &rootOption)

@@ -54,8 +54,18 @@ public:
                              QStringList *warnings = nullptr);
     static QStringList mountedVolumeFolders();
 
+    // Takes the mounted volumes anew as d:, e:, ..., keeping c:, when the
+    // map was made from them (fromEnvironment without VERIDANE_DRIVES): a
+    // stick plugged in after the start becomes a drive. A map given by
+    // VERIDANE_DRIVES or made by hand does not change. The mounts are the
+    // system's, not the map's, which is why this is const.
+    void refreshMountedVolumes() const;
+
 private:
-    QList<Drive> m_drives;
+    void takeMountedVolumes(const QStringList &folders) const;
+
+    mutable QList<Drive> m_drives;
+    bool m_followsMounts = false;
 };
 
 // The folder that stands for drive c:: the --root option when given, else

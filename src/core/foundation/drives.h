@@ -26,6 +26,9 @@ public:
     // Free bytes on the drive, or nullopt when it cannot be told (no such
     // drive, folder missing, volume gone).
     virtual std::optional<qint64> freeBytes(QChar letter) const = 0;
+    // Looks at the system's drives again before a list is offered (volumes
+    // come and go while the program runs).
+    virtual void refresh() const {}
 
     std::optional<DriveInfo> find(QChar letter) const;
 };
@@ -42,6 +45,7 @@ public:
     {}
     QList<DriveInfo> list() const override;
     std::optional<qint64> freeBytes(QChar letter) const override;
+    void refresh() const override { m_map.refreshMountedVolumes(); }
 
     static DriveType detectType(const QString &hostPath);
     // Classifies a block device and file system, e.g. ("/dev/sr0", "iso9660").

@@ -53,6 +53,7 @@ void BackupPanel::showDriveList(const QString &prompt)
     {
         const QSignalBlocker quiet(f.Drive1);
         f.Drive1->clear();
+        f.driveList().refresh();
         for (const DriveInfo &d : f.driveList().list()) {
             const QString type = typeName(d.type);
             f.Drive1->addItem(type.isEmpty() ? d.name() : d.name() + u" ["_s + type + u']',

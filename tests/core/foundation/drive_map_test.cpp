@@ -123,3 +123,23 @@ TEST(DriveMap, EnvironmentDrivesTakePrecedenceOverMountedVolumes)
         EXPECT_EQ(mounted.drives()[i + 1].hostPath, QDir::cleanPath(volumes[i]));
     qputenv("VERIDANE_DRIVES", saved);
 }
+
+TEST(DriveMap, AMapOfMountedVolumesFollowsTheMountsAndAGivenMapStays)
+{
+    const QByteArray saved = qgetenv("VERIDANE_DRIVES");
+    qunsetenv("VERIDANE_DRIVES");
+    DriveMap mounted = DriveMap::fromEnvironment(u"/c"_s);
+    qputenv("VERIDANE_DRIVES", saved);
+    // A volume that has gone since the start is dropped, the present ones are taken.
+    mounted.setDrive(u'y', u"/media/gone"_s);
+    mounted.refreshMountedVolumes();
+    const QStringList volumes = DriveMap::mountedVolumeFolders();
+    ASSERT_EQ(mounted.drives().size(), 1 + std::min<qsizetype>(volumes.size(), 23));
+    EXPECT_EQ(mounted.drives()[0].hostPath, u"/c"_s);
+    EXPECT_EQ(mounted.drive(u'y') != nullptr, volumes.size() >= 22);
+
+    DriveMap given = DriveMap::fromList(u"/c"_s, u"d=/backup"_s);
+    given.refreshMountedVolumes();
+    ASSERT_EQ(given.drives().size(), 2);
+    EXPECT_EQ(given.drive(u'd')->hostPath, u"/backup"_s);
+}
