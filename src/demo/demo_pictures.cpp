@@ -436,13 +436,26 @@ QImage greyed(const QImage &image)
     return out.convertToFormat(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
 }
 
-QImage photoPlaceholder()
+// A picture of the photo frame's size: a ground changing from top to
+// bottom, a drawing in the picture's own pixels, and a thin border.
+QImage photo(QColor top, QColor bottom, QColor border, Glyph drawing)
 {
     QImage image(PhotoSize, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(image.rect(),
-               vertical(0, PhotoSize.height(), QColor(0xee, 0xf0, 0xf3), QColor(0xd4, 0xd9, 0xe0)));
+    p.fillRect(image.rect(), vertical(0, PhotoSize.height(), top, bottom));
+    p.save();
+    drawing(p);
+    p.restore();
+    p.setPen(border);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(0.5, 0.5, PhotoSize.width() - 1, PhotoSize.height() - 1));
+    return image;
+}
+
+// The placeholder: a grey head and shoulders.
+void silhouette(QPainter &p)
+{
     const QColor figure(0xb0, 0xb8, 0xc3);
     p.setPen(Qt::NoPen);
     p.setBrush(figure);
@@ -452,19 +465,17 @@ QImage photoPlaceholder()
     p.restore();
     p.setBrush(figure.lighter(108));
     p.drawEllipse(QPointF(48, 52), 20, 24);
-    p.setPen(QColor(0x9a, 0xa4, 0xb0));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(0.5, 0.5, PhotoSize.width() - 1, PhotoSize.height() - 1));
-    return image;
 }
 
-QImage clientLogo()
+QImage photoPlaceholder()
 {
-    QImage image(PhotoSize, QImage::Format_RGB32);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(image.rect(),
-               vertical(0, PhotoSize.height(), QColor(0xf7, 0xfb, 0xf2), QColor(0xe2, 0xef, 0xd6)));
+    return photo(QColor(0xee, 0xf0, 0xf3), QColor(0xd4, 0xd9, 0xe0), QColor(0x9a, 0xa4, 0xb0),
+                 silhouette);
+}
+
+// The sample company's logo: a green sprout of two leaves over a field.
+void sprout(QPainter &p)
+{
     p.scale(PhotoSize.width() / 100.0, PhotoSize.width() / 100.0);
     // The field: three furrows rising to the right.
     p.setPen(Qt::NoPen);
@@ -503,11 +514,12 @@ QImage clientLogo()
     p.setBrush(QColor(0xf9, 0xc7, 0x4f));
     p.setPen(outline(QColor(0xc7, 0x8b, 0x10), 1.5));
     p.drawEllipse(QPointF(52, 30), 5, 7);
-    p.resetTransform();
-    p.setPen(QColor(0x9a, 0xb8, 0x8a));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(0.5, 0.5, PhotoSize.width() - 1, PhotoSize.height() - 1));
-    return image;
+}
+
+QImage clientLogo()
+{
+    return photo(QColor(0xf7, 0xfb, 0xf2), QColor(0xe2, 0xef, 0xd6), QColor(0x9a, 0xb8, 0x8a),
+                 sprout);
 }
 
 // A band that changes only from top to bottom, with a light top edge and a
