@@ -32,6 +32,11 @@ std::optional<QString> matchEntry(const QString &folder, const QString &componen
 {
     if (QFileInfo::exists(folder + u'/' + component))
         return component;
+    // A name without a letter that has another case (Chinese, digits) is
+    // matched by its exact spelling alone: no need to read the folder, which
+    // may hold thousands of client folders.
+    if (component.toUpper() == component && component.toLower() == component)
+        return std::nullopt;
     QDir dir(folder);
     QStringList entries = dir.entryList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);

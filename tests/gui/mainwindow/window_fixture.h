@@ -45,10 +45,14 @@ protected:
                           {{u"□"_s, u""_s, u"~"_s, u""_s}, {u"end"_s, u""_s, u"~"_s, u"end"_s}});
     }
 
+    // The drives the window starts on: the small install tree's, unless a
+    // test gives others.
+    virtual const DriveMap &drives() const { return tree.drives(); }
+
     void start()
     {
-        undated = LoadClass789Contents(tree.files());
-        form = new Form1(tree.drives(), clock, fakes.services(), undated);
+        undated = LoadClass789Contents(RecordFile(drives()));
+        form = new Form1(drives(), clock, fakes.services(), undated);
         form->load();
         frame = std::make_unique<MDIForm1>(form);
         frame->show();
@@ -106,6 +110,7 @@ protected:
     {
         QTreeWidgetItem *item = form->List1->topLevelItem(index);
         ASSERT_NE(item, nullptr);
+        form->List1->scrollToItem(item);
         QApplication::processEvents();
         const QRect r = form->List1->visualItemRect(item);
         QTest::mouseClick(form->List1->viewport(), Qt::LeftButton, {},
