@@ -20,3 +20,17 @@ if(VERIDANE_SANITIZE)
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(veridane_policy INTERFACE -fsanitize=address,undefined)
 endif()
+
+# The fuzz build (scripts/fuzz): clang's libFuzzer with AddressSanitizer and
+# UndefinedBehaviorSanitizer, coverage on every target; only the fuzz
+# programs link the fuzzer's own main.
+option(VERIDANE_FUZZ "Build the libFuzzer targets (clang)" OFF)
+if(VERIDANE_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "VERIDANE_FUZZ needs clang (CXX=clang++)")
+  endif()
+  target_compile_options(veridane_policy INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+    -fno-omit-frame-pointer)
+  target_link_options(veridane_policy INTERFACE -fsanitize=address,undefined)
+endif()
