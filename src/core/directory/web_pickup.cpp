@@ -128,7 +128,7 @@ FileResult AddNewURL(const RecordFile &files, const QString &address, const QStr
         cls = u"常用网站：法律\\Veridane相关"_s;
     else if (module == 1)
         cls = u"常用网站：我的Web网址\\"_s + lastItemText;
-    RecordWriter writer = files.openForAppending(comCodesPath());
+    RecordWriter writer = files.openForAppending(comCodesPath(), 4);
     writer.write({RecordValue(name.trimmed()), RecordValue(QString()),
                   RecordValue(webAddressFrom(address)), RecordValue(cls)});
     FileResult r = writer.commit();

@@ -182,9 +182,9 @@ RecordWriter RecordFile::openForWriting(const QString &path) const
     return RecordWriter(hostPath(path), RecordWriter::Mode::Replace);
 }
 
-RecordWriter RecordFile::openForAppending(const QString &path) const
+RecordWriter RecordFile::openForAppending(const QString &path, int fieldsPerRecord) const
 {
-    return RecordWriter(hostPath(path), RecordWriter::Mode::Append);
+    return RecordWriter(hostPath(path), RecordWriter::Mode::Append, fieldsPerRecord);
 }
 
 FileResult RecordFile::makeDirectory(const QString &path) const

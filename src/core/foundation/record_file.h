@@ -61,10 +61,11 @@ public:
     // missing or unreadable.
     std::optional<RecordReader> openForReading(const QString &path,
                                                FileResult *result = nullptr) const;
-    // Writing replaces the file's content on commit; appending adds to its end
-    // (creating it when missing).
+    // Writing replaces the file's content on commit; appending adds records
+    // of that many fields (creating the file when missing) so that they read
+    // back as written (see RecordWriter).
     RecordWriter openForWriting(const QString &path) const;
-    RecordWriter openForAppending(const QString &path) const;
+    RecordWriter openForAppending(const QString &path, int fieldsPerRecord) const;
 
     // The whole file's bytes.
     std::optional<QByteArray> readAll(const QString &path, FileResult *result = nullptr) const;

@@ -2,6 +2,9 @@
 
 #include "core/foundation/atomic_file.h"
 #include "core/foundation/gbk.h"
+#include "core/foundation/record_reader.h"
+
+#include <QFile>
 
 namespace {
 
@@ -9,9 +12,10 @@ constexpr char16_t FullWidthQuote = 0xFF02;
 
 } // namespace
 
-RecordWriter::RecordWriter(QString hostPath, Mode mode)
+RecordWriter::RecordWriter(QString hostPath, Mode mode, int fieldsPerRecord)
     : m_hostPath(std::move(hostPath))
     , m_mode(mode)
+    , m_fieldsPerRecord(fieldsPerRecord)
 {}
 
 void RecordWriter::appendValue(QByteArray &out, const RecordValue &value)
@@ -76,5 +80,62 @@ FileResult RecordWriter::commit()
 {
     if (m_mode == Mode::Replace)
         return AtomicFile::replace(m_hostPath, m_buffer);
-    return AtomicFile::append(m_hostPath, m_buffer);
+    return append();
+}
+
+RecordWriter::AppendPoint RecordWriter::appendPoint(QByteArrayView bytes, int fieldsPerRecord)
+{
+    const QByteArray data = QByteArray::fromRawData(bytes.data(), bytes.size());
+    const auto endsLine = [&] {
+        return data.isEmpty() || data.back() == '\n' || data.back() == '\r';
+    };
+    if (fieldsPerRecord <= 0)
+        return {data.size(), !endsLine()};
+
+    // The records as the loaders read them, field by field.
+    RecordReader reader(data);
+    while (!reader.atEnd()) {
+        const qsizetype start = reader.position();
+        for (int i = 0; i < fieldsPerRecord; ++i) {
+            const auto field = reader.nextField();
+            // A quoted field that runs to the end of the file lacks its closing quote.
+            const bool cutOff =
+                !field || (field->quoted && field->bytes.data() + field->bytes.size() ==
+                                                data.constData() + data.size());
+            // A record that cannot be read whole: the new records go before
+            // it, where reading took everything up to a separator.
+            if (cutOff)
+                return {start, false};
+        }
+    }
+    // Where the next record would begin: after the separator that ended the
+    // last one. What follows (blank lines, an end-of-file mark) would be
+    // read as fields of the new records, so it goes after them.
+    const qsizetype next = reader.position();
+    if (next < data.size())
+        return {next, false};
+    return {data.size(), !endsLine() && data.back() != ','};
+}
+
+FileResult RecordWriter::append()
+{
+    QFile file(m_hostPath);
+    if (!file.exists())
+        return AtomicFile::append(m_hostPath, m_buffer);
+    if (!file.open(QIODevice::ReadOnly))
+        return FileResult::failure(FileResult::Error::ReadFailed, m_hostPath, file.errorString());
+    const QByteArray old = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return FileResult::failure(FileResult::Error::ReadFailed, m_hostPath, file.errorString());
+    file.close();
+
+    const AppendPoint point = appendPoint(old, m_fieldsPerRecord);
+    QByteArray added;
+    if (point.newLine)
+        added += "\r\n";
+    added += m_buffer;
+    if (point.at == old.size())
+        return AtomicFile::append(m_hostPath, added);
+    return AtomicFile::replace(m_hostPath,
+                               QByteArray(old.first(point.at) + added + old.sliced(point.at)));
 }

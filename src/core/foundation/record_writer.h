@@ -20,13 +20,20 @@
 //
 // Records collect in memory; commit() puts them into the file: a whole-file
 // replace for Mode::Replace (the old file stays whole on failure), an
-// append at the end for Mode::Append.
+// append for Mode::Append.
+//
+// Appended records read back as written, whatever the file's end looks
+// like: they start on a line of their own, and when the file ends in a
+// record that cannot be read whole (fewer than `fieldsPerRecord` fields, or
+// a quote that is never closed), which would take their fields for its own,
+// they go before that record, which stays after them as it was (then the
+// file is replaced whole). With fieldsPerRecord 0 only the line is seen to.
 class RecordWriter
 {
 public:
     enum class Mode { Replace, Append };
 
-    RecordWriter(QString hostPath, Mode mode);
+    RecordWriter(QString hostPath, Mode mode, int fieldsPerRecord = 0);
 
     void write(std::initializer_list<RecordValue> values);
     void write(const Record &values);
@@ -43,8 +50,19 @@ public:
     static QByteArray formatRecord(const RecordValue *values, qsizetype count);
     static void appendValue(QByteArray &out, const RecordValue &value);
 
+    // Where records appended to these bytes must go so that they read back
+    // as written, and whether a line end must come first; see above.
+    struct AppendPoint {
+        qsizetype at = 0;
+        bool newLine = false;
+    };
+    static AppendPoint appendPoint(QByteArrayView bytes, int fieldsPerRecord);
+
 private:
+    FileResult append();
+
     QString m_hostPath;
     Mode m_mode;
+    int m_fieldsPerRecord = 0;
     QByteArray m_buffer;
 };

@@ -56,7 +56,7 @@ FileResult addFavorite(const RecordFile &files, const QString &title, QDate toda
         if (f.title.trimmed().toUpper() == key)
             return FileResult::success();
     }
-    RecordWriter writer = files.openForAppending(favoritesPath());
+    RecordWriter writer = files.openForAppending(favoritesPath(), 3);
     writer.write(
         {RecordValue(today.toString(u"yyyy-MM-dd"_s)), RecordValue(title), RecordValue(QString())});
     FileResult r = writer.commit();

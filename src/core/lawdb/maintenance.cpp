@@ -82,7 +82,7 @@ FileResult appendReport(const RecordFile &files, QStringView name, const QList<R
 {
     if (records.isEmpty())
         return FileResult::success();
-    RecordWriter writer = files.openForAppending(lawbaseFile(name));
+    RecordWriter writer = files.openForAppending(lawbaseFile(name), int(records.front().size()));
     for (const Record &r : records)
         writer.write(r);
     return writer.commit();
@@ -164,7 +164,7 @@ DuplicateRowsResult recordDuplicateRows(const RecordFile &files, const QList<QSt
     }
 
     // The file is made even when there is nothing to add.
-    RecordWriter writer = files.openForAppending(path);
+    RecordWriter writer = files.openForAppending(path, 1);
     for (const QString &entry : std::as_const(written))
         writer.write({entry});
     out.result = writer.commit();

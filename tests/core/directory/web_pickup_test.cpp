@@ -114,3 +114,14 @@ TEST(AddNewURL, CreatesTheDirectoryWhenMissing)
     EXPECT_TRUE(added);
     EXPECT_TRUE(tree.files().exists(comCodesPath()));
 }
+
+TEST(AddNewURL, AnAddedWebsiteIsFoundInADirectoryWithoutAFinalLineEnd)
+{
+    InstallTree tree;
+    tree.writeBytes(comCodesPath(), "\"a\",\"\",\"http://a.cn\",\"x\"");
+    bool added = false;
+    ASSERT_TRUE(AddNewURL(tree.files(), u"http://b.cn"_s, u"乙"_s, 2, {}, &added));
+    ASSERT_TRUE(added);
+    ASSERT_TRUE(AddNewURL(tree.files(), u"http://b.cn/2"_s, u"乙"_s, 2, {}, &added));
+    EXPECT_FALSE(added) << "the website added is found again by its name";
+}

@@ -103,7 +103,7 @@ TEST(RecordFile, WriteThenReadThroughSystemPaths)
     // The existing folder's spelling is kept, the new file is named as given.
     EXPECT_TRUE(QFileInfo::exists(tree.root() + u"/program files/quorix/YellowPage/ClassV.txt"_s));
 
-    RecordWriter a = files.openForAppending(InstallTree::install(u"YELLOWPAGE\\classv.txt"_s));
+    RecordWriter a = files.openForAppending(InstallTree::install(u"YELLOWPAGE\\classv.txt"_s), 1);
     a.write({u"七类"_s});
     ASSERT_TRUE(a.commit().ok());
 

@@ -173,3 +173,83 @@ TEST(RecordWriter, FailedAppendCutsTheFileBack)
     EXPECT_EQ(r.error, FileResult::Error::WriteFailed);
     EXPECT_EQ(fileBytes(path), old);
 }
+
+namespace {
+
+// The records of a file of `fields` fields each, as their texts, up to the
+// first one that cannot be read whole: a field missing, or a quote that the
+// file never closes.
+QList<QStringList> recordsOf(const QByteArray &bytes, int fields)
+{
+    QList<QStringList> out;
+    RecordReader reader(bytes);
+    while (!reader.atEnd()) {
+        QStringList record;
+        for (int i = 0; i < fields; ++i) {
+            const auto field = reader.nextField();
+            if (!field || (field->quoted && field->bytes.end() == bytes.constEnd()))
+                return out;
+            record.append(Gbk::decode(field->bytes));
+        }
+        out.append(record);
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(RecordWriter, AppendedRecordsReadBackWhateverTheFileEndsWith)
+{
+    const QList<QStringList> one = {{u"甲"_s, u"1"_s, u""_s}};
+    const QList<QStringList> two = {{u"甲"_s, u"1"_s, u""_s}, {u"乙"_s, u"2"_s, u"x"_s}};
+    const struct {
+        const char *end;
+        QByteArray old;
+        QList<QStringList> before; // the records read before the append
+        QByteArray kept;           // bytes that must still end the file
+    } cases[] = {
+        {"a line end", "\"甲\",\"1\",\"\"\r\n", one, ""},
+        {"no line end", "\"甲\",\"1\",\"\"", one, ""},
+        {"a last field left out at the end", "\"甲\",\"1\",", {}, "\"甲\",\"1\","},
+        {"a blank line", "\"甲\",\"1\",\"\"\r\n\r\n", one, "\r\n\r\n"},
+        {"blanks and tabs", "\"甲\",\"1\",\"\"\r\n \t ", one, ""},
+        {"an end-of-file mark", "\"甲\",\"1\",\"\"\r\n\x1a", one, "\r\n\x1a"},
+        {"a record cut off after a field", "\"甲\",\"1\",\"\"\r\n\"乙\",\"2", one, "\"乙\",\"2"},
+        {"a quote never closed", "\"甲\",\"1\",\"\"\r\n\"乙\",\"2\",\"未完\r\n", one,
+         "\"乙\",\"2\",\"未完\r\n"},
+        {"two records on one line", "\"甲\",\"1\",\"\",\"乙\",\"2\",\"x\"", two, ""},
+        {"a record ending in a comma", "\"甲\",\"1\",\"\",\"乙\",\"2\",\"x\",\r\n", two, ""},
+        {"nothing", "", {}, ""},
+        {"only blank lines", "\r\n\r\n", {}, "\r\n\r\n"},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"f.txt"_s);
+    for (const auto &c : cases) {
+        const QByteArray old = Gbk::encode(QString::fromUtf8(c.old));
+        const QByteArray kept = Gbk::encode(QString::fromUtf8(c.kept));
+        writeFile(path, old);
+        ASSERT_EQ(recordsOf(old, 3), c.before) << c.end;
+
+        RecordWriter w(path, RecordWriter::Mode::Append, 3);
+        w.write({u"新"_s, u"3"_s, u""_s});
+        ASSERT_TRUE(w.commit().ok()) << c.end;
+        const QByteArray now = fileBytes(path);
+        QList<QStringList> expected = c.before;
+        expected.append({u"新"_s, u"3"_s, u""_s});
+        EXPECT_EQ(recordsOf(now, 3), expected) << c.end << ": " << now.toStdString();
+        EXPECT_TRUE(now.endsWith(kept)) << c.end << ": what could not be read stays at the end";
+        EXPECT_TRUE(now.size() >= old.size()) << c.end << ": nothing is taken away";
+    }
+}
+
+TEST(RecordWriter, AnAppendToAFileThatEndsWellOnlyAddsToIt)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"f.txt"_s);
+    const QByteArray old = "\"a\",1\r\n\"b\",2\r\n";
+    writeFile(path, old);
+    RecordWriter w(path, RecordWriter::Mode::Append, 2);
+    w.write({u"c"_s, 3});
+    ASSERT_TRUE(w.commit().ok());
+    EXPECT_EQ(fileBytes(path), old + "\"c\",3\r\n");
+}

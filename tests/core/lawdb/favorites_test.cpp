@@ -80,3 +80,15 @@ TEST(Favorites, AnEmptyFileAndAFileCutOff)
     EXPECT_EQ(tree.readBytes(favoritesPath()), "\"2026-01-02\",\"B\"")
         << "what cannot be read is kept as it was";
 }
+
+TEST(Favorites, AnAddedFavouriteIsReadBackFromAFileCutOff)
+{
+    InstallTree tree;
+    const QByteArray cutOff = "\"2026-01-02\",\"B";
+    tree.writeBytes(favoritesPath(), "\"2026-01-01\",\"A\",\"\"\r\n" + cutOff);
+    bool added = false;
+    ASSERT_TRUE(addFavorite(tree.files(), u"C"_s, QDate(2026, 3, 5), &added));
+    EXPECT_TRUE(added);
+    EXPECT_EQ(titles(readFavorites(tree.files())), (QStringList{u"A"_s, u"C"_s}));
+    EXPECT_TRUE(tree.readBytes(favoritesPath()).endsWith(cutOff));
+}
