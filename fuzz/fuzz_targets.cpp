@@ -25,6 +25,7 @@ const QList<Target> &targets()
         {"ledger", &ledger},
         {"calendar", &calendar},
         {"rtf", &rtf},
+        {"tables", &tables},
     };
     return all;
 }

@@ -35,5 +35,6 @@ void clientRegister(QByteArrayView data);
 void ledger(QByteArrayView data);
 void calendar(QByteArrayView data);
 void rtf(QByteArrayView data);
+void tables(QByteArrayView data);
 
 } // namespace Fuzz
