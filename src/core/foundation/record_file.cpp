@@ -118,6 +118,14 @@ struct CheckedCopier {
     // The host path of an entry right inside the target folder.
     std::function<QString(const QString &name)> topTarget;
     QList<LeftOut> leftOut;
+    QStringList made; // the folders made, in order
+
+    // After a failure: the folders made that are still empty go again.
+    void takeBackEmptyFolders() const
+    {
+        for (auto it = made.crbegin(); it != made.crend(); ++it)
+            QDir().rmdir(*it);
+    }
 
     FileResult copy(const QString &from, const QString &to, const QStringList &below)
     {
@@ -166,8 +174,11 @@ struct CheckedCopier {
         if (folder) {
             if ((there.exists() || there.isSymLink()) && !there.isDir())
                 return leave(LeftOut::Why::FileInTheWay);
-            if (FileResult made = makeOneFolder(target); !made)
-                return made;
+            const bool existed = there.isDir();
+            if (FileResult r = makeOneFolder(target); !r)
+                return r;
+            if (!existed)
+                made.append(target);
             return copy(source, target, names);
         }
         if (there.isDir())
@@ -470,8 +481,10 @@ RecordFile::CheckedCopy RecordFile::copyTreeChecked(const QString &from, const Q
     // A name right inside the target holds no separator (hostEntries and the
     // checks before this see to it), so it stays inside the target.
     CheckedCopier copier{
-        rule, [&](const QString &name) { return hostPath(to + u'\\' + name); }, {}};
+        rule, [&](const QString &name) { return hostPath(to + u'\\' + name); }, {}, {}};
     out.result = copier.copy(hostFrom, hostTo, {});
+    if (!out.result)
+        copier.takeBackEmptyFolders();
     out.leftOut = std::move(copier.leftOut);
     return out;
 }

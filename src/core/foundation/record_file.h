@@ -110,7 +110,8 @@ public:
     // and the copy goes on. Nothing is written outside `to`. The entries
     // right inside `to` are matched as every system path is (letter case
     // aside); deeper ones by their exact names. Files of a folder are copied
-    // before its folders.
+    // before its folders. When the copy fails, the folders it made that are
+    // still empty go again.
     //
     // `rule` decides about each entry (its names below `from`, the last its
     // own; whether it is a folder): nullopt copies it, an empty text leaves
