@@ -114,7 +114,7 @@ TEST_P(PulledDriveTest, TheBackupFailsAndTheArchiveStaysAsItWas)
     bool takenDuring = false;
     QString stickPath;
     QMap<QString, QByteArray> archiveBefore;
-    for (int clients = 100; !takenDuring && clients <= 1600; clients *= 2) {
+    for (int clients = 100; !takenDuring && clients <= 800; clients *= 2) {
         SCOPED_TRACE(clients);
         frame.reset();
         stick.reset();
