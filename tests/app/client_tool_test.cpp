@@ -230,4 +230,11 @@ TEST_F(ClientToolTest, RestoreMergesTheBackup)
     ASSERT_EQ(reg.count(), 5);
     EXPECT_EQ(reg.row(3).text, u"abc ltd\r\nfrom the backup"_s);
     EXPECT_EQ(reg.row(5).name, u"王五"_s);
+
+    // What the restore leaves out is named on standard error; it succeeds.
+    tree.writeRecords(u"d:\\clients\\clients.txt"_s, {row(u"a:b"_s, u"企业"_s, u"x"_s)});
+    run = runTool(tree, {u"clients"_s, u"restore"_s, u"--drive"_s, u"d:"_s}, env);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err, u"veridane-tool: 没有恢复: 第1条记录“a:b”：名称不能用作文件夹名\n"_s);
+    EXPECT_EQ(LoadClients(tree.files()).reg.count(), 5);
 }

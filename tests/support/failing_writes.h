@@ -17,3 +17,11 @@ FileResult withFileSizeLimit(qint64 bytes, const std::function<FileResult()> &wr
 // then the write runs in a child process under an unprivileged user; its
 // result comes back as the error kind only.
 FileResult inReadOnlyFolder(const QString &folder, const std::function<FileResult()> &write);
+
+// Runs `work` while `file` cannot be read, as after a disk error: its
+// permissions are taken away. The superuser reads it all the same, so then
+// `work` runs in a child process under an unprivileged user, with the
+// folder `tree` (which holds the file) opened to that user; the result comes
+// back as the error kind only. Everything is given back afterwards.
+FileResult withUnreadableFile(const QString &file, const QString &tree,
+                              const std::function<FileResult()> &work);

@@ -13,6 +13,17 @@ using namespace Qt::StringLiterals;
 
 InstallTree::InstallTree()
 {
+    makeFolders();
+}
+
+InstallTree::InstallTree(const QString &parent)
+    : m_dir(parent + u"/tree-XXXXXX"_s)
+{
+    makeFolders();
+}
+
+void InstallTree::makeFolders()
+{
     EXPECT_TRUE(m_dir.isValid());
     const QString c = m_dir.path() + u"/c"_s;
     QDir().mkpath(c);
@@ -76,4 +87,9 @@ QString InstallTree::addDrive(QChar letter, std::optional<DriveType> type)
     QDir().mkpath(folder);
     m_drives.setDrive(letter, folder, type);
     return m_drives.drive(letter)->hostPath;
+}
+
+void InstallTree::mapDrive(QChar letter, const QString &hostPath, std::optional<DriveType> type)
+{
+    m_drives.setDrive(letter, hostPath, type);
 }

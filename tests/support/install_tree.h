@@ -17,6 +17,8 @@ class InstallTree
 {
 public:
     InstallTree();
+    // The same in a new folder inside `parent` (a file system of a test's own).
+    explicit InstallTree(const QString &parent);
 
     const DriveMap &drives() const { return m_drives; }
     RecordFile files() const { return RecordFile(m_drives); }
@@ -36,8 +38,13 @@ public:
 
     // Maps another drive letter to a new folder of the tree; returns its host path.
     QString addDrive(QChar letter, std::optional<DriveType> type = DriveType::Removable);
+    // Maps a drive letter to a folder elsewhere.
+    void mapDrive(QChar letter, const QString &hostPath,
+                  std::optional<DriveType> type = DriveType::Removable);
 
 private:
+    void makeFolders();
+
     QTemporaryDir m_dir;
     DriveMap m_drives;
 };

@@ -260,6 +260,8 @@ int restore(ToolContext &context, const QStringList &args, const ToolCommand &se
     context.out(QString::number(restored.written) + u"条记录刷新完毕! (更新 "_s +
                 QString::number(restored.replaced) + u" 位, 新增 "_s +
                 QString::number(restored.added) + u" 位)"_s);
+    for (const RestoreRefusal &refused : restored.refused)
+        context.err(u"veridane-tool: 没有恢复: "_s + refused.what + u"："_s + refused.why);
     if (restored.written > ClientReg::Capacity)
         notice(context, clientLimitNotice());
     return ExitOk;

@@ -1,10 +1,13 @@
 #include "core/clients/client_backup.h"
 
+#include "core/clients/client_names.h"
+#include "core/foundation/gbk.h"
 #include "core/foundation/install_paths.h"
 #include "core/foundation/record_file.h"
 
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -152,7 +155,7 @@ std::optional<BackupSpace> backupSpace(const Drives &drives, const RecordFile &f
 
 FileResult BackUpClients(const RecordFile &files, QChar drive)
 {
-    return files.copyTree(clientsFolder(), backupFolder(drive));
+    return files.copyTree(clientsFolder(), backupFolder(drive), isClientsLeftover);
 }
 
 ClientNotice backupFailedNotice(const FileResult &result)
@@ -184,6 +187,136 @@ MergedClients mergeClients(QList<ClientRecord> local, const QList<ClientRecord> 
     return merged;
 }
 
+namespace {
+
+// A name as a line of the report shows it: on one line, a long one cut short.
+QString shownName(QString name)
+{
+    constexpr qsizetype Longest = 24;
+    if (name.size() > Longest)
+        name = name.first(Longest) + u'…';
+    for (QChar &c : name) {
+        if (c.unicode() < 0x20)
+            c = u' ';
+    }
+    return name;
+}
+
+QString nameFaultText(ClientNameFault fault)
+{
+    switch (fault) {
+    case ClientNameFault::Empty:
+        return u"名称为空"_s;
+    case ClientNameFault::Unusable:
+        return u"名称不能用作文件夹名"_s;
+    case ClientNameFault::TooLong:
+        return u"名称过长"_s;
+    }
+    return {};
+}
+
+QString recordWhat(int number, const QString &name)
+{
+    QString what = u"第"_s + QString::number(number) + u"条记录"_s;
+    if (!name.isEmpty())
+        what += u'“' + shownName(name) + u'”';
+    return what;
+}
+
+// The records of a backup's register that a restore can take, and those it
+// cannot. Reading goes on past a record it refuses; a record cut off by the
+// end of the file (a field missing, or a quoted field never closed) ends it.
+struct IncomingRecords {
+    QList<ClientRecord> rows;
+    QList<RestoreRefusal> refused;
+};
+
+IncomingRecords readIncoming(const QByteArray &bytes)
+{
+    IncomingRecords in;
+    RecordReader reader(bytes);
+    const char *end = bytes.constData() + bytes.size();
+    for (int number = 1; !reader.atEnd(); ++number) {
+        std::optional<RecordReader::RawField> fields[4];
+        bool whole = true;
+        for (auto &field : fields) {
+            field = reader.nextField();
+            whole = whole && field.has_value();
+            if (!whole)
+                break;
+        }
+        if (whole && fields[3]->quoted && fields[3]->bytes.data() + fields[3]->bytes.size() == end)
+            whole = false; // the text's closing quote is missing
+        const QByteArrayView rawName = fields[0] ? fields[0]->bytes : QByteArrayView();
+        const QString name = Gbk::decode(rawName);
+        if (!whole) {
+            in.refused.append({recordWhat(number, name) + u"起"_s, u"记录不完整，文件在此中断"_s});
+            break;
+        }
+        if (!rawName.isEmpty() && Gbk::encode(name) != rawName.toByteArray()) {
+            in.refused.append({recordWhat(number, name), u"名称含有不是GBK编码的字节"_s});
+            continue;
+        }
+        if (const auto fault = clientNameFault(name)) {
+            in.refused.append({recordWhat(number, name), nameFaultText(*fault)});
+            continue;
+        }
+        in.rows.append({name, Gbk::decode(fields[1]->bytes), Gbk::decode(fields[2]->bytes),
+                        Gbk::decode(fields[3]->bytes)});
+    }
+    return in;
+}
+
+// What the copy of the backup folder takes: not the register (it is merged),
+// not the leftovers of a cut-off save, and folders only under a client's name.
+std::optional<QString> restoreRule(const QStringList &names, bool folder)
+{
+    if (names.size() == 1 && !folder && names[0].compare(registerName, Qt::CaseInsensitive) == 0)
+        return QString();
+    if (!folder && isClientsLeftover(names))
+        return QString();
+    if (names.size() == 1 && folder) {
+        if (const auto fault = clientNameFault(names[0]))
+            return nameFaultText(*fault);
+    }
+    return std::nullopt;
+}
+
+RestoreRefusal refusalOf(const RecordFile::LeftOut &left)
+{
+    using Why = RecordFile::LeftOut::Why;
+    QString why;
+    switch (left.why) {
+    case Why::Rule:
+        why = left.reason;
+        break;
+    case Why::SymbolicLink:
+        why = u"是符号链接"_s;
+        break;
+    case Why::NotAFileOrFolder:
+        why = u"不是普通文件或文件夹"_s;
+        break;
+    case Why::UnreadableName:
+        why = u"名称的编码无法识别"_s;
+        break;
+    case Why::NameWithBackslash:
+        why = u"名称含有“\\”"_s;
+        break;
+    case Why::FolderInTheWay:
+        why = u"本机的同名文件夹在此位置"_s;
+        break;
+    case Why::FileInTheWay:
+        why = u"本机的同名文件在此位置"_s;
+        break;
+    }
+    QStringList shown;
+    for (const QString &name : left.names)
+        shown.append(shownName(name));
+    return {shown.join(u'\\'), why};
+}
+
+} // namespace
+
 RestoreResult Restore(const RecordFile &files, QChar drive)
 {
     RestoreResult out;
@@ -191,26 +324,25 @@ RestoreResult Restore(const RecordFile &files, QChar drive)
     auto local = readRegister(files, clientsRegisterPath(), &out.result);
     if (!local)
         return out;
-    const auto incoming = readRegister(files, registerOf(drive), &out.result);
-    if (!incoming)
-        return out;
-    MergedClients merged = mergeClients(std::move(local->rows), incoming->rows);
+    IncomingRecords incoming;
+    if (files.exists(registerOf(drive))) {
+        const auto mapped = files.map(registerOf(drive), &out.result);
+        if (!mapped)
+            return out;
+        incoming = readIncoming(mapped->rawData());
+    }
+    MergedClients merged = mergeClients(std::move(local->rows), incoming.rows);
+    out.refused = std::move(incoming.refused);
 
     // 2. The backup's files over the local ones, its register aside.
-    const QString from = backupFolder(drive);
     const QString to = clientsFolder();
     if (out.result = files.makeDirectory(to); !out.result)
         return out;
-    for (const QString &name : files.listFiles(from)) {
-        if (name.compare(registerName, Qt::CaseInsensitive) == 0)
-            continue;
-        if (out.result = files.copyFile(from + u'\\' + name, to + u'\\' + name); !out.result)
-            return out;
-    }
-    for (const QString &name : files.listDirectories(from)) {
-        if (out.result = files.copyTree(from + u'\\' + name, to + u'\\' + name); !out.result)
-            return out;
-    }
+    RecordFile::CheckedCopy copied = files.copyTreeChecked(backupFolder(drive), to, restoreRule);
+    for (const RecordFile::LeftOut &left : std::as_const(copied.leftOut))
+        out.refused.append(refusalOf(left));
+    if (out.result = copied.result; !out.result)
+        return out;
 
     // 3. The merged register in one step.
     if (out.result = rewriteClients(files, merged.rows, local->rest); !out.result)
@@ -224,4 +356,19 @@ RestoreResult Restore(const RecordFile &files, QChar drive)
 ClientNotice restoreFailedNotice(const FileResult &result)
 {
     return {u"恢复失败："_s + result.message(), u"恢复-导入"_s, ClientNotice::Icon::Critical};
+}
+
+ClientNotice restoreDoneNotice(const RestoreResult &result)
+{
+    ClientNotice notice{u"资料恢复成功!"_s, u"恢复-导入"_s, ClientNotice::Icon::Information};
+    if (result.refused.isEmpty())
+        return notice;
+    notice.icon = ClientNotice::Icon::Warning;
+    notice.text += u"\r\n\r\n以下备份内容有误，没有恢复："_s;
+    const qsizetype shown = std::min<qsizetype>(result.refused.size(), RestoreRefusalLines);
+    for (qsizetype i = 0; i < shown; ++i)
+        notice.text += u"\r\n"_s + result.refused[i].what + u"："_s + result.refused[i].why;
+    if (result.refused.size() > shown)
+        notice.text += u"\r\n……另有"_s + QString::number(result.refused.size() - shown) + u"项"_s;
+    return notice;
 }

@@ -63,7 +63,9 @@ std::optional<BackupSpace> backupSpace(const Drives &drives, const RecordFile &f
                                        bool replacing);
 
 // BackUpClients: copies the clients folder to drive + "\clients", replacing
-// files of the same name.
+// files of the same name; the temporary files of a cut-off save
+// (isClientsLeftover) are left behind. The drive's folder is never made
+// anew: a drive that has gone makes the backup fail.
 FileResult BackUpClients(const RecordFile &files, QChar drive);
 // "备份失败：" + the reason, title "备份-导出", error icon.
 ClientNotice backupFailedNotice(const FileResult &result);
@@ -79,6 +81,16 @@ struct MergedClients {
 };
 MergedClients mergeClients(QList<ClientRecord> local, const QList<ClientRecord> &incoming);
 
+// A part of a backup that a restore leaves out: a record of the backup's
+// register ("第3条记录“张三/李四”") or a file or folder of the backup
+// folder (its path below it), and why.
+struct RestoreRefusal {
+    QString what;
+    QString why;
+
+    bool operator==(const RestoreRefusal &) const = default;
+};
+
 // Restore: merges the backup folder of the drive into the local archive.
 // The merged register is made from the local register and the backup's
 // before anything is copied; the backup's files (its own register aside)
@@ -87,12 +99,30 @@ MergedClients mergeClients(QList<ClientRecord> local, const QList<ClientRecord> 
 // local register stays as it was. Every record is kept, beyond the 10000
 // the window lists too, and so are the bytes the local register holds after
 // its records.
+//
+// A backup may be damaged or come from anywhere, so what cannot be taken
+// safely is left out and listed in `refused`, and the rest is restored:
+// records of the backup's register whose name is empty, holds bytes that
+// are no GBK text or cannot be a folder name here (clientNameFault), and a
+// record cut off by the end of the file; files and folders that are
+// symbolic links, devices or pipes, whose host names are not UTF-8 or hold
+// "\", folders whose names cannot be a client's, and anything whose place
+// in the archive holds the other kind (a file where the archive has a
+// folder). Nothing is written outside the clients folder. The temporary
+// files of a cut-off save (isClientsLeftover) are left out without a word.
 struct RestoreResult {
     FileResult result;
     int written = 0; // records of the merged register
     int replaced = 0;
     int added = 0;
+    QList<RestoreRefusal> refused;
 };
 RestoreResult Restore(const RecordFile &files, QChar drive);
 // "恢复失败：" + the reason, title "恢复-导入", error icon.
 ClientNotice restoreFailedNotice(const FileResult &result);
+// "资料恢复成功!", title "恢复-导入", information icon. When parts of the
+// backup were left out, a warning icon, and after the text a blank line,
+// "以下备份内容有误，没有恢复：" and a line for each (what, "：", why), at
+// most RestoreRefusalLines of them and then how many more there are.
+ClientNotice restoreDoneNotice(const RestoreResult &result);
+inline constexpr int RestoreRefusalLines = 20;

@@ -1,5 +1,6 @@
 #include "core/clients/client_names.h"
 
+#include "core/foundation/atomic_file.h"
 #include "core/foundation/record_file.h"
 
 using namespace Qt::StringLiterals;
@@ -93,6 +94,21 @@ bool isClientFolderName(QStringView name)
     return true;
 }
 
+std::optional<ClientNameFault> clientNameFault(QStringView name)
+{
+    if (name.isEmpty())
+        return ClientNameFault::Empty;
+    if (!isClientFolderName(name))
+        return ClientNameFault::Unusable;
+    for (QChar c : name) {
+        if (isForbiddenNameCharacter(c) || c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return ClientNameFault::Unusable;
+    }
+    if (name.toUtf8().size() > MaxFolderNameBytes)
+        return ClientNameFault::TooLong;
+    return std::nullopt;
+}
+
 std::optional<QString> clientFolderPath(QStringView name)
 {
     if (!isClientFolderName(name))
@@ -106,6 +122,22 @@ std::optional<QString> clientLedgerPath(QStringView name)
     if (!folder)
         return std::nullopt;
     return *folder + u"\\PACC.txt"_s;
+}
+
+bool isClientsLeftover(const QStringList &names)
+{
+    if (names.size() == 1) {
+        for (QStringView own : {u"clients.txt", u"remind.txt", u"class.txt"}) {
+            if (AtomicFile::isLeftoverOf(names[0], own))
+                return true;
+        }
+        return false;
+    }
+    if (names.size() == 2) {
+        return AtomicFile::isLeftoverOf(names[1], u"PACC.txt") ||
+               AtomicFile::isLeftoverOf(names[1], QString(names[0] + u".jpg"_s));
+    }
+    return false;
 }
 
 FileResult makeClientFolder(const RecordFile &files, QStringView name)

@@ -3,6 +3,7 @@
 #include "core/clients/client_register.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <optional>
@@ -46,6 +47,17 @@ QString ASC34Check(QStringView text, int &QuoteToggle);
 // file system.
 bool isClientFolderName(QStringView name);
 
+// Why a name that comes from elsewhere (a backup's register or folder)
+// cannot be a client's name here, or nullopt when it can: it must be a
+// folder name (isClientFolderName), be what ValidFileName leaves of it (none
+// of the nine forbidden characters), hold no control character (a line
+// break, a tab) and fit a folder name of the host (255 bytes in UTF-8).
+enum class ClientNameFault { Empty, Unusable, TooLong };
+std::optional<ClientNameFault> clientNameFault(QStringView name);
+
+// The longest folder name the host takes, in bytes of UTF-8.
+inline constexpr qsizetype MaxFolderNameBytes = 255;
+
 // "c:\program files\quorix\clients\" + name, or nullopt for a name that is
 // no folder name (see isClientFolderName).
 std::optional<QString> clientFolderPath(QStringView name);
@@ -53,6 +65,14 @@ std::optional<QString> clientFolderPath(QStringView name);
 // The client's billing ledger, clientFolderPath + "\PACC.txt" (LedgerPath),
 // or nullopt for a name that is no folder name.
 std::optional<QString> clientLedgerPath(QStringView name);
+
+// A temporary file that a save cut off (the program killed, the machine
+// stopped) left in the clients folder (see AtomicFile::isLeftoverOf): beside
+// the register, the reminder record or the class names, or in a client's
+// folder beside its ledger or its photo. `names` is the file's path below the
+// clients folder, one name per folder. Such a file is no attachment and is
+// neither listed, backed up nor restored; the file beside it is whole.
+bool isClientsLeftover(const QStringList &names);
 
 // Creates the client's folder; a folder already there is fine. A name that
 // is no folder name is refused (WriteFailed) without touching the disk.

@@ -69,7 +69,8 @@ ClientNotice clientLimitNotice()
 namespace {
 
 // The records of a register from the start, at most `limit` of them. Reading
-// ends at a record without a name or one cut off by the end of the file; that
+// ends at a record without a name or one cut off by the end of the file (a
+// field missing, or the last one's closing quote); that
 // record and everything after it (or after the limit) are kept as bytes.
 // Returns true when records followed the limit.
 bool readRecords(const QByteArray &bytes, qsizetype limit, QList<ClientRecord> &rows,
@@ -90,6 +91,11 @@ bool readRecords(const QByteArray &bytes, qsizetype limit, QList<ClientRecord> &
             if (!whole)
                 break;
         }
+        // A text whose closing quote the file lacks was cut off with it: the
+        // record is kept as its bytes, not read as a shorter text.
+        if (whole && fields[3]->quoted &&
+            fields[3]->bytes.data() + fields[3]->bytes.size() == bytes.constData() + bytes.size())
+            whole = false;
         if (!whole || fields[0]->bytes.isEmpty()) {
             rest = copiedFrom(bytes, start);
             return false;

@@ -93,4 +93,19 @@ FileResult copy(const QString &fromHostPath, const QString &toHostPath)
     return FileResult::success();
 }
 
+bool isLeftoverOf(QStringView name, QStringView target)
+{
+    constexpr qsizetype Letters = 6;
+    if (target.isEmpty() || name.size() != target.size() + 1 + Letters)
+        return false;
+    if (!name.startsWith(target, Qt::CaseInsensitive) || name[target.size()] != u'.')
+        return false;
+    for (QChar c : name.last(Letters)) {
+        const char16_t u = c.unicode();
+        if (!((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z')))
+            return false;
+    }
+    return true;
+}
+
 } // namespace AtomicFile

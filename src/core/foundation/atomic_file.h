@@ -4,6 +4,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 
 // Whole-file writes that never leave a half-written file behind.
 namespace AtomicFile {
@@ -19,5 +20,13 @@ FileResult append(const QString &hostPath, QByteArrayView bytes);
 
 // Copies a file over another (or to a new name) through replace().
 FileResult copy(const QString &fromHostPath, const QString &toHostPath);
+
+// A replace that was cut off (the program killed, the machine stopped) can
+// leave its temporary file beside the target: the target's name, a dot and
+// six letters ("clients.txt.kQzpTe"), on a file system that cannot make an
+// unnamed temporary file and, for a moment before the rename, on any other.
+// True when `name` has that form for a file named `target` (letter case of
+// the target's name aside). The old file is whole beside it.
+bool isLeftoverOf(QStringView name, QStringView target);
 
 } // namespace AtomicFile

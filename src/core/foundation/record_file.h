@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -94,8 +95,49 @@ public:
     // Names of the folders in a folder, sorted.
     QStringList listDirectories(const QString &folder) const;
     // Copies a folder with everything in it, replacing files of the same
-    // name and keeping the others. Symbolic links are not followed.
-    FileResult copyTree(const QString &from, const QString &to) const;
+    // name and keeping the others. Symbolic links are not followed. Missing
+    // folders are made one level at a time: the parent of `to` must exist,
+    // so a copy onto a drive that is gone fails and never makes the drive's
+    // folder anew. `leaveOut`, when given, is asked about each entry (its
+    // names below `from`, the last its own) and leaves out those it answers
+    // true for.
+    FileResult copyTree(const QString &from, const QString &to,
+                        const std::function<bool(const QStringList &names)> &leaveOut = {}) const;
+
+    // The copy of a folder that comes from elsewhere (another computer's
+    // backup), entry by entry: a plain file or folder is copied when its
+    // host name can be reached by the system's paths and nothing of the
+    // other kind stands in its place; anything else is left out, said why,
+    // and the copy goes on. Nothing is written outside `to`. The entries
+    // right inside `to` are matched as every system path is (letter case
+    // aside); deeper ones by their exact names. Files of a folder are copied
+    // before its folders. When the copy fails, the folders it made that are
+    // still empty go again.
+    //
+    // `rule` decides about each entry (its names below `from`, the last its
+    // own; whether it is a folder): nullopt copies it, an empty text leaves
+    // it out without a word, any other text leaves it out with that reason.
+    using CopyRule = std::function<std::optional<QString>(const QStringList &names, bool folder)>;
+    struct LeftOut {
+        enum class Why {
+            Rule,              // the rule's reason
+            SymbolicLink,      // never followed
+            NotAFileOrFolder,  // a device, a pipe, a socket
+            UnreadableName,    // a host name that is not UTF-8
+            NameWithBackslash, // "\" separates the system's paths: none can name it
+            FolderInTheWay,    // a file whose place holds a folder
+            FileInTheWay,      // a folder whose place holds a file
+        };
+        QStringList names; // below `from`; a name that is not UTF-8 shows U+FFFD
+        Why why = Why::Rule;
+        QString reason; // the rule's words
+        bool operator==(const LeftOut &) const = default;
+    };
+    struct CheckedCopy {
+        FileResult result; // the first failure to read or write: the copy stops there
+        QList<LeftOut> leftOut;
+    };
+    CheckedCopy copyTreeChecked(const QString &from, const QString &to, const CopyRule &rule) const;
     // Removes a folder with everything in it.
     FileResult deleteTree(const QString &path) const;
     // Bytes of all files under a folder (symbolic links not followed).

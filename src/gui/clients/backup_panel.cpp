@@ -250,7 +250,8 @@ bool BackupPanel::restoreFrom(QChar drive)
     f.Frame2->hide();
     // Emptying the pane spoke on the status line: the count stands there while the report is up.
     f.Label36->setText(count);
-    f.services().messageBoxes.information(u"资料恢复成功!"_s, u"恢复-导入"_s);
+    // With the parts of the backup that were left out, when there were any.
+    show(restoreDoneNotice(restored));
     f.Label36->clear();
     return true;
 }

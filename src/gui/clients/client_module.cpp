@@ -170,6 +170,10 @@ void ClientModule::refreshFiles()
     QStringList files;
     if (const auto folder = clientFolderPath(f.state.CurClient))
         files = f.files().listFiles(*folder);
+    // What a cut-off save of the ledger or the photo left is no attachment.
+    files.removeIf([this](const QString &name) {
+        return isClientsLeftover({f.state.CurClient, name});
+    });
     f.File1->clear();
     f.File1->addItems(files);
     f.Label23->setText(u"附件("_s + QString::number(files.size()) + u")>>"_s);
@@ -251,9 +255,10 @@ void ClientModule::addAttachment()
     if (!chosen.isEmpty() && folder) {
         const FileResult copied =
             f.files().copyFile(chosen, *folder + u'\\' + QFileInfo(chosen).fileName());
-        if (!copied)
+        if (copied)
+            f.sounds.play(Sounds::Favorites);
+        else
             f.services().messageBoxes.critical(copied.message(), u"错误"_s);
-        f.sounds.play(Sounds::Favorites);
     }
     refreshFiles();
 }
@@ -416,14 +421,9 @@ void ClientModule::deleteClicked()
 void ClientModule::DeleteClient()
 {
     const QString name = f.state.CurClient.trimmed();
-    // 1. The folder goes to the trash (no question is asked, so it can be
-    //    got back); a name that is no folder name never reaches the disk.
-    if (!name.isEmpty()) {
-        if (const auto folder = clientFolderPath(name))
-            (void)f.files().discardTree(*folder);
-        refreshFiles();
-    }
-    // 2. The register without the client's rows; the rows it cannot hold stay.
+    // 2. The register without the client's rows; the rows it cannot hold
+    //    stay. It is written first: when it cannot be written (a full disk),
+    //    the client keeps its record and its folder.
     QList<ClientRecord> kept;
     int removed = 0;
     for (const ClientRecord &row : m_reg.rows()) {
@@ -440,9 +440,16 @@ void ClientModule::DeleteClient()
                                     : clientsUnreadableNotice(m_reg, u"删除"_s));
             return;
         }
-        for (int i = 0; i < removed; ++i)
-            f.sounds.killSound();
     }
+    // 1. The folder goes to the trash (no question is asked, so it can be
+    //    got back); a name that is no folder name never reaches the disk.
+    if (!name.isEmpty()) {
+        if (const auto folder = clientFolderPath(name))
+            (void)f.files().discardTree(*folder);
+        refreshFiles();
+    }
+    for (int i = 0; i < removed; ++i)
+        f.sounds.killSound();
     // 3. The list again, on the same page.
     f.recordList().ListBuffer.clear();
     clearRegister();

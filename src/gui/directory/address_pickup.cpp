@@ -59,8 +59,12 @@ void AddressPickup::websiteBoxChanged()
     // Filed under the title of the selected row; without one nothing is filed.
     if (const QTreeWidgetItem *row = f.List1->currentItem()) {
         bool added = false;
-        (void)AddNewURL(f.files(), text, websiteName(row->text(0)), f.module(),
-                        f.state.LastItemText, &added);
+        const FileResult filed = AddNewURL(f.files(), text, websiteName(row->text(0)), f.module(),
+                                           f.state.LastItemText, &added);
+        // The address stays in the website box; the user is told it was not filed.
+        if (!filed)
+            f.services().messageBoxes.critical(
+                u"网址未能存入《电邮号码》：\r\n"_s + filed.message(), u"错误"_s);
     }
     try {
         Twips::setLeft(f.Text10, Twips::left(f.Text5));

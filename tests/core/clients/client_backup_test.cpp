@@ -140,6 +140,19 @@ TEST(BackUpClients, CopiesTheWholeArchive)
     EXPECT_EQ(tree.readBytes(u"d:\\clients\\stale.txt"_s), "kept") << "files of other names stay";
 }
 
+TEST(BackUpClients, LeavesTheLeftoversOfACutOffSaveBehind)
+{
+    InstallTree tree;
+    tree.addDrive(u'd');
+    writeClients(tree, numberedClients(1));
+    tree.writeBytes(clientFile(u"客户1"_s, u"PACC.txt"_s), "ledger");
+    tree.writeBytes(clientFile(u"客户1"_s, u"PACC.txt.YpVaXm"_s), "half a ledger");
+    tree.writeBytes(clientsRegisterPath() + u".kQzpTe"_s, "half a register");
+    ASSERT_TRUE(BackUpClients(tree.files(), u'd'));
+    EXPECT_EQ(tree.files().listFiles(u"d:\\clients"_s), QStringList{u"clients.txt"_s});
+    EXPECT_EQ(tree.files().listFiles(u"d:\\clients\\客户1"_s), QStringList{u"PACC.txt"_s});
+}
+
 TEST(BackUpClients, ReportsAFullDrive)
 {
     InstallTree tree;

@@ -106,3 +106,57 @@ TEST(ClientFolder, MakesTheFolderAndRefusesOtherNamesUntouched)
     EXPECT_EQ(files.listDirectories(u"c:\\program files\\quorix"_s),
               (QStringList{u"YellowPage"_s, u"clients"_s, u"lawbase"_s}));
 }
+
+TEST(ClientFolder, TheLeftoversOfACutOffSaveAreKnownOnlyBesideTheArchivesOwnFiles)
+{
+    const struct {
+        QStringList names; // below the clients folder
+        bool leftover;
+    } cases[] = {
+        {{u"clients.txt.kQzpTe"_s}, true},
+        {{u"remind.txt.ABCDEF"_s}, true},
+        {{u"CLASS.TXT.abcdef"_s}, true},
+        {{u"华信科技"_s, u"PACC.txt.YpVaXm"_s}, true},
+        {{u"华信科技"_s, u"华信科技.jpg.OlBGzL"_s}, true},
+        // Not six letters, not beside an own file, or not where it belongs.
+        {{u"clients.txt.kQzp1e"_s}, false},
+        {{u"clients.txt.kQzpT"_s}, false},
+        {{u"clients.txt.kQzpTeX"_s}, false},
+        {{u"clients.txt"_s}, false},
+        {{u"clients.bak.kQzpTe"_s}, false},
+        {{u"华信科技"_s, u"合同.doc.backup"_s}, false},
+        {{u"华信科技"_s, u"李四.jpg.OlBGzL"_s}, false},
+        {{u"华信科技"_s, u"clients.txt.kQzpTe"_s}, false},
+        {{u"PACC.txt.YpVaXm"_s}, false},
+        {{u"华信科技"_s, u"旧"_s, u"PACC.txt.YpVaXm"_s}, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.names.join(u'\\').toStdString());
+        EXPECT_EQ(isClientsLeftover(c.names), c.leftover);
+    }
+}
+
+TEST(ClientFolder, NamesFromABackupFollowTheRulesOfTheFirstLine)
+{
+    const struct {
+        QString name;
+        std::optional<ClientNameFault> fault;
+    } cases[] = {
+        {u"华信科技"_s, std::nullopt},
+        {u" abc ltd "_s, std::nullopt},
+        {QString(85, u'长'), std::nullopt}, // 255 bytes of UTF-8
+        {QString(), ClientNameFault::Empty},
+        {u"a:b"_s, ClientNameFault::Unusable},
+        {u"a*b"_s, ClientNameFault::Unusable},
+        {u"a\\b"_s, ClientNameFault::Unusable},
+        {u".."_s, ClientNameFault::Unusable},
+        {u"remind.txt"_s, ClientNameFault::Unusable},
+        {u"a\tb"_s, ClientNameFault::Unusable},
+        {u"a\r\nb"_s, ClientNameFault::Unusable},
+        {QString(86, u'长'), ClientNameFault::TooLong},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        EXPECT_EQ(clientNameFault(c.name), c.fault);
+    }
+}

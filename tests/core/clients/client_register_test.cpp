@@ -43,6 +43,8 @@ TEST(LoadClients, KeepsWhatTheRegisterCannotHold)
         {"a blank line ends it too", u"\r\n\r\n\"丙\",\"t\",\"企业\",\"丙\"\r\n"_s, 2,
          u"\r\n\r\n\"丙\",\"t\",\"企业\",\"丙\"\r\n"_s},
         {"a record cut off", u"\"丁\",\"t\",\"企"_s, 2, u"\"丁\",\"t\",\"企"_s},
+        {"a record cut off in its text", u"\"丁\",\"t\",\"企业\",\"丁\r\n写到"_s, 2,
+         u"\"丁\",\"t\",\"企业\",\"丁\r\n写到"_s},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

@@ -176,6 +176,26 @@ TEST(RecordFile, CopyTreeReplacesSameNamesAndKeepsOthers)
     EXPECT_EQ(files.copyTree(u"d:\\nothing"_s, clients).error, FileResult::Error::NotFound);
 }
 
+TEST(RecordFile, CopyTreeNeverMakesTheFolderOfADriveThatIsGone)
+{
+    InstallTree tree;
+    const QString drive = tree.addDrive(u'd');
+    const RecordFile files = tree.files();
+    const QString clients = InstallTree::install(u"clients"_s);
+    touch(tree.hostPath(clients + u"\\李四\\PACC.txt"_s), "ledger");
+
+    // The stick is pulled out: its folder is no more.
+    ASSERT_TRUE(QDir(drive).removeRecursively());
+    EXPECT_EQ(files.copyTree(clients, u"d:\\clients"_s).error, FileResult::Error::NotFound);
+    EXPECT_FALSE(QFileInfo::exists(drive));
+
+    // A file where the copy's folder is to be.
+    ASSERT_TRUE(QDir().mkpath(drive));
+    touch(drive + u"/clients"_s, "a file");
+    EXPECT_EQ(files.copyTree(clients, u"d:\\clients"_s).error, FileResult::Error::NotADirectory);
+    EXPECT_EQ(hostBytes(drive + u"/clients"_s), "a file");
+}
+
 TEST(RecordFile, SymbolicLinksAreNotFollowed)
 {
     InstallTree tree;

@@ -2,6 +2,7 @@
 
 #include "core/clients/client_register.h"
 #include "gui/clients/backup_panel.h"
+#include "support/failing_writes.h"
 #include "support/fake_drives.h"
 
 #include <QFileInfo>
@@ -319,15 +320,37 @@ TEST_F(BackupWindowTest, RestoreCancelAndAnEmptyBackup)
 TEST_F(BackupWindowTest, AFailedRestoreSaysSoAndKeepsTheRegister)
 {
     tree.writeRecords(u"d:\\clients\\clients.txt"_s, {client(u"王五"_s, u"私人"_s, u"x"_s)});
-    // A file of the backup where the archive has a folder of that name.
-    tree.writeBytes(u"d:\\clients\\李小红"_s, "not a folder");
+    tree.writeBytes(u"d:\\clients\\王五\\卷宗.pdf"_s, QByteArray(200'000, 'p'));
     const QByteArray before = tree.readBytes(Register);
     click(form->Image10);
-    choose(u'd');
+    // The disk fills up while the backup's files are copied.
+    withFileSizeLimit(100'000, [&] {
+        choose(u'd');
+        return FileResult::success();
+    });
     ASSERT_NE(lastMessage(), nullptr);
     EXPECT_TRUE(lastMessage()->text.startsWith(u"恢复失败："_s))
         << lastMessage()->text.toStdString();
     EXPECT_EQ(lastMessage()->icon, MessageIcon::Critical);
     EXPECT_EQ(tree.readBytes(Register), before);
     EXPECT_TRUE(form->Label36->text().isEmpty());
+}
+
+TEST_F(BackupWindowTest, PartsOfTheBackupThatCannotBeTakenAreNamedAfterTheReport)
+{
+    tree.writeRecords(u"d:\\clients\\clients.txt"_s,
+                      {client(u"王五"_s, u"私人"_s, u"x"_s), client(u"a/b"_s, u"企业"_s, u"y"_s)});
+    // A file of the backup where the archive has a folder of that name.
+    tree.writeBytes(u"d:\\clients\\李小红"_s, "not a folder");
+    click(form->Image10);
+    choose(u'd');
+    ASSERT_NE(lastMessage(), nullptr);
+    EXPECT_EQ(
+        *lastMessage(),
+        (MessageRequest{u"资料恢复成功!\r\n\r\n以下备份内容有误，没有恢复：\r\n"
+                        u"第2条记录“a/b”：名称不能用作文件夹名\r\n"
+                        u"李小红：本机的同名文件夹在此位置"_s,
+                        u"恢复-导入"_s, MessageIcon::Warning, MessageButtons::Ok, std::nullopt}));
+    EXPECT_EQ(registerNames(), (QStringList{u"华信科技"_s, u"李小红"_s, u"ABC Ltd"_s, u"王五"_s}));
+    EXPECT_EQ(tree.readBytes(u"c:\\program files\\quorix\\clients\\李小红\\协议.doc"_s), "doc");
 }

@@ -354,6 +354,23 @@ TEST_F(ClientWindowTest, PhotoAndAttachments)
     EXPECT_FALSE(form->Frame2->isVisible());
 }
 
+TEST_F(ClientWindowTest, WhatACutOffSaveLeftIsNoAttachment)
+{
+    startWith({client(u"甲公司"_s, u"企业"_s, u"合同纠纷"_s)});
+    const QString folder = u"c:\\program files\\quorix\\clients\\甲公司\\"_s;
+    tree.writeBytes(folder + u"PACC.txt"_s, "\"0\"\r\n");
+    tree.writeBytes(folder + u"PACC.txt.YpVaXm"_s, "\"0\"\r\n\"人民");
+    tree.writeBytes(folder + u"甲公司.jpg.OlBGzL"_s, "half a photo");
+    tree.writeBytes(folder + u"合同.doc"_s, "doc");
+    clickRow(0);
+    EXPECT_EQ(form->Label23->text(), u"附件(2)>>"_s);
+    click(form->Image8);
+    QStringList listed;
+    for (int i = 0; i < form->File1->count(); ++i)
+        listed.append(form->File1->item(i)->text());
+    EXPECT_EQ(listed, (QStringList{u"PACC.txt"_s, u"合同.doc"_s}));
+}
+
 TEST_F(ClientWindowTest, DeletingAClientRemovesItsRecordsAndFolderWithoutAQuestion)
 {
     startWith({client(u"甲公司"_s, u"企业"_s, u"合同纠纷"_s),
