@@ -235,7 +235,6 @@ IncomingRecords readIncoming(const QByteArray &bytes)
 {
     IncomingRecords in;
     RecordReader reader(bytes);
-    const char *end = bytes.constData() + bytes.size();
     for (int number = 1; !reader.atEnd(); ++number) {
         std::optional<RecordReader::RawField> fields[4];
         bool whole = true;
@@ -245,7 +244,7 @@ IncomingRecords readIncoming(const QByteArray &bytes)
             if (!whole)
                 break;
         }
-        if (whole && fields[3]->quoted && fields[3]->bytes.data() + fields[3]->bytes.size() == end)
+        if (whole && fields[3]->unclosed)
             whole = false; // the text's closing quote is missing
         const QByteArrayView rawName = fields[0] ? fields[0]->bytes : QByteArrayView();
         const QString name = Gbk::decode(rawName);

@@ -93,8 +93,7 @@ bool readRecords(const QByteArray &bytes, qsizetype limit, QList<ClientRecord> &
         }
         // A text whose closing quote the file lacks was cut off with it: the
         // record is kept as its bytes, not read as a shorter text.
-        if (whole && fields[3]->quoted &&
-            fields[3]->bytes.data() + fields[3]->bytes.size() == bytes.constData() + bytes.size())
+        if (whole && fields[3]->unclosed)
             whole = false;
         if (!whole || fields[0]->bytes.isEmpty()) {
             rest = copiedFrom(bytes, start);

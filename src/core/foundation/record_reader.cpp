@@ -151,6 +151,7 @@ std::optional<RecordReader::RawField> RecordReader::nextField()
         const void *quote = std::memchr(data + start, '"', size_t(size - start));
         const qsizetype close = quote ? static_cast<const char *>(quote) - data : size;
         field.bytes = QByteArrayView(data + start, close - start);
+        field.unclosed = close == size;
         end = close < size ? close + 1 : size;
     } else {
         const qsizetype start = m_pos;

@@ -27,6 +27,9 @@ public:
         QByteArrayView bytes; // between the quotes for a quoted field
         bool quoted = false;
         bool endsRecord = false; // a line end (or the end of the file) followed it
+        // A quoted field whose closing quote the bytes lack: it runs to their
+        // end, so it was most likely cut off there.
+        bool unclosed = false;
     };
 
     RecordReader() = default;

@@ -98,10 +98,7 @@ RecordWriter::AppendPoint RecordWriter::appendPoint(QByteArrayView bytes, int fi
         const qsizetype start = reader.position();
         for (int i = 0; i < fieldsPerRecord; ++i) {
             const auto field = reader.nextField();
-            // A quoted field that runs to the end of the file lacks its closing quote.
-            const bool cutOff =
-                !field || (field->quoted && field->bytes.data() + field->bytes.size() ==
-                                                data.constData() + data.size());
+            const bool cutOff = !field || field->unclosed;
             // A record that cannot be read whole: the new records go before
             // it, where reading took everything up to a separator.
             if (cutOff)

@@ -197,6 +197,25 @@ TEST(RecordReader, RawFieldsStayInsideTheSharedBytes)
     EXPECT_EQ(reader.bytes().constData(), kept.constData());
 }
 
+TEST(RecordReader, TellsAQuoteThatIsNeverClosed)
+{
+    const struct {
+        const char *bytes;
+        QList<bool> unclosed;
+    } cases[] = {
+        {"\"a\",\"b\"", {false, false}},      {"\"a\",\"b", {false, true}},
+        {"\"a\",\"", {false, true}},          {"\"a\",b\"", {false, false}},
+        {"\"a\"x,\"b\"\r\n", {false, false}},
+    };
+    for (const auto &c : cases) {
+        RecordReader reader{QByteArray(c.bytes)};
+        QList<bool> unclosed;
+        while (!reader.atEnd())
+            unclosed.append(reader.nextField()->unclosed);
+        EXPECT_EQ(unclosed, c.unclosed) << c.bytes;
+    }
+}
+
 TEST(RecordReader, TellsTheLineOfEachField)
 {
     RecordReader reader("\"a\"\r\n\"multi\r\nline\",\"x\"\r\n\"z\"\r\n");

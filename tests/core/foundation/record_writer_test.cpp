@@ -187,7 +187,7 @@ QList<QStringList> recordsOf(const QByteArray &bytes, int fields)
         QStringList record;
         for (int i = 0; i < fields; ++i) {
             const auto field = reader.nextField();
-            if (!field || (field->quoted && field->bytes.end() == bytes.constEnd()))
+            if (!field || field->unclosed)
                 return out;
             record.append(Gbk::decode(field->bytes));
         }
