@@ -236,16 +236,8 @@ IncomingRecords readIncoming(const QByteArray &bytes)
     IncomingRecords in;
     RecordReader reader(bytes);
     for (int number = 1; !reader.atEnd(); ++number) {
-        std::optional<RecordReader::RawField> fields[4];
-        bool whole = true;
-        for (auto &field : fields) {
-            field = reader.nextField();
-            whole = whole && field.has_value();
-            if (!whole)
-                break;
-        }
-        if (whole && fields[3]->unclosed)
-            whole = false; // the text's closing quote is missing
+        ClientFields fields;
+        const bool whole = readClientFields(reader, fields);
         const QByteArrayView rawName = fields[0] ? fields[0]->bytes : QByteArrayView();
         const QString name = Gbk::decode(rawName);
         if (!whole) {

@@ -83,19 +83,10 @@ bool readRecords(const QByteArray &bytes, qsizetype limit, QList<ClientRecord> &
             rest = copiedFrom(bytes, start);
             return true;
         }
-        std::optional<RecordReader::RawField> fields[4];
-        bool whole = true;
-        for (auto &field : fields) {
-            field = reader.nextField();
-            whole = whole && field.has_value();
-            if (!whole)
-                break;
-        }
         // A text whose closing quote the file lacks was cut off with it: the
         // record is kept as its bytes, not read as a shorter text.
-        if (whole && fields[3]->unclosed)
-            whole = false;
-        if (!whole || fields[0]->bytes.isEmpty()) {
+        ClientFields fields;
+        if (!readClientFields(reader, fields) || fields[0]->bytes.isEmpty()) {
             rest = copiedFrom(bytes, start);
             return false;
         }
@@ -106,6 +97,16 @@ bool readRecords(const QByteArray &bytes, qsizetype limit, QList<ClientRecord> &
 }
 
 } // namespace
+
+bool readClientFields(RecordReader &reader, ClientFields &fields)
+{
+    for (auto &field : fields) {
+        field = reader.nextField();
+        if (!field)
+            return false;
+    }
+    return !fields[3]->unclosed;
+}
 
 ClientsLoad LoadClients(const QByteArray &registerBytes)
 {

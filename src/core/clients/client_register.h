@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/foundation/file_result.h"
+#include "core/foundation/record_reader.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -101,6 +102,12 @@ struct ClientRecords {
     QByteArray rest;
 };
 ClientRecords readClientRecords(const QByteArray &registerBytes);
+
+// The four fields of the next record of a register. False when the record
+// was cut off by the end of the file: a field is missing (those read stay
+// set, the others empty) or the text's closing quote is.
+using ClientFields = std::optional<RecordReader::RawField>[4];
+bool readClientFields(RecordReader &reader, ClientFields &fields);
 
 // "超过允许的最大客户数量10000！" CR LF "10000之后的客户将被忽略。", the
 // program's own title, no icon.

@@ -50,6 +50,7 @@ public:
     static QByteArray formatRecord(const RecordValue *values, qsizetype count);
     static void appendValue(QByteArray &out, const RecordValue &value);
 
+private:
     // Where records appended to these bytes must go so that they read back
     // as written, and whether a line end must come first; see above.
     struct AppendPoint {
@@ -57,8 +58,6 @@ public:
         bool newLine = false;
     };
     static AppendPoint appendPoint(QByteArrayView bytes, int fieldsPerRecord);
-
-private:
     FileResult append();
 
     QString m_hostPath;

@@ -421,9 +421,9 @@ void ClientModule::deleteClicked()
 void ClientModule::DeleteClient()
 {
     const QString name = f.state.CurClient.trimmed();
-    // 2. The register without the client's rows; the rows it cannot hold
-    //    stay. It is written first: when it cannot be written (a full disk),
-    //    the client keeps its record and its folder.
+    // The register without the client's rows; the rows it cannot hold
+    // stay. It is written first: when it cannot be written (a full disk),
+    // the client keeps its record and its folder.
     QList<ClientRecord> kept;
     int removed = 0;
     for (const ClientRecord &row : m_reg.rows()) {
@@ -441,8 +441,8 @@ void ClientModule::DeleteClient()
             return;
         }
     }
-    // 1. The folder goes to the trash (no question is asked, so it can be
-    //    got back); a name that is no folder name never reaches the disk.
+    // Then the folder goes to the trash (no question is asked, so it can be
+    // got back); a name that is no folder name never reaches the disk.
     if (!name.isEmpty()) {
         if (const auto folder = clientFolderPath(name))
             (void)f.files().discardTree(*folder);
@@ -450,7 +450,7 @@ void ClientModule::DeleteClient()
     }
     for (int i = 0; i < removed; ++i)
         f.sounds.killSound();
-    // 3. The list again, on the same page.
+    // The list again, on the same page.
     f.recordList().ListBuffer.clear();
     clearRegister();
     LoadClients();
