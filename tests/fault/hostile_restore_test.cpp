@@ -29,20 +29,6 @@ void writeHost(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
-// Every file below a folder, by its path, with its bytes.
-QMap<QString, QByteArray> filesBelow(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        files.insert(path.mid(folder.size()),
-                     file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
-    }
-    return files;
-}
-
 } // namespace
 
 class HostileRestoreWindowTest : public WindowTest

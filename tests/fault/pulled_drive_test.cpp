@@ -25,20 +25,6 @@ void PrintTo(Removal r, std::ostream *out)
     *out << (r == Removal::PulledOut ? "pulled out" : "read-only");
 }
 
-// Every file below a host folder with its bytes.
-QMap<QString, QByteArray> filesBelow(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        files.insert(path.mid(folder.size()),
-                     file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable"));
-    }
-    return files;
-}
-
 } // namespace
 
 class PulledDriveTest : public WindowTest, public ::testing::WithParamInterface<Removal>

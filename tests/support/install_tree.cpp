@@ -70,13 +70,18 @@ QByteArray InstallTree::readBytes(const QString &path) const
 
 QMap<QString, QByteArray> InstallTree::snapshot() const
 {
+    return filesBelow(root());
+}
+
+QMap<QString, QByteArray> filesBelow(const QString &folder)
+{
     QMap<QString, QByteArray> files;
-    QDirIterator it(root(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            files.insert(path.mid(root().size()), file.readAll());
+        files.insert(path.mid(folder.size()),
+                     file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable"));
     }
     return files;
 }

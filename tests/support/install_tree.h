@@ -33,7 +33,7 @@ public:
     void writeBytes(const QString &path, const QByteArray &bytes) const;
     QByteArray readBytes(const QString &path) const;
     // Every file under the root with its bytes, by its path below the root:
-    // equal snapshots mean nothing was written.
+    // equal snapshots mean nothing was written (see filesBelow).
     QMap<QString, QByteArray> snapshot() const;
 
     // Maps another drive letter to a new folder of the tree; returns its host path.
@@ -48,3 +48,7 @@ private:
     QTemporaryDir m_dir;
     DriveMap m_drives;
 };
+
+// Every file below a host folder with its bytes (a file that cannot be read
+// stands as "unreadable"), by its path below the folder.
+QMap<QString, QByteArray> filesBelow(const QString &folder);

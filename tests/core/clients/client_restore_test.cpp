@@ -65,20 +65,6 @@ QStringList registerNames(const InstallTree &tree)
     return out;
 }
 
-// Every file of a host folder with its bytes, by its path below the folder.
-QMap<QString, QByteArray> hostFiles(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        files.insert(path.mid(folder.size()),
-                     file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
-    }
-    return files;
-}
-
 } // namespace
 
 void PrintTo(const RestoreRefusal &r, std::ostream *out)
@@ -149,8 +135,8 @@ TEST_F(HostileRestore, TakesTheGoodPartsAndNamesTheRest)
     writeHost(backup + u"/clients.txt.QwErTy"_s, "half a register");
     writeHost(backup + u"/王五/PACC.txt.AbCdEf"_s, "half a ledger");
 
-    QMap<QString, QByteArray> archiveBefore = hostFiles(tree.hostPath(Clients));
-    QMap<QString, QByteArray> driveBefore = hostFiles(tree.root() + u"/.."_s);
+    QMap<QString, QByteArray> archiveBefore = filesBelow(tree.hostPath(Clients));
+    QMap<QString, QByteArray> driveBefore = filesBelow(tree.root() + u"/.."_s);
     const RestoreResult r = Restore(tree.files(), u'd');
     ASSERT_TRUE(r.result) << r.result.message().toStdString();
 
@@ -189,12 +175,12 @@ TEST_F(HostileRestore, TakesTheGoodPartsAndNamesTheRest)
 
     // The good folder copied; every file of the archive as it was; nothing
     // else came in; nothing outside the clients folder changed.
-    QMap<QString, QByteArray> archiveAfter = hostFiles(tree.hostPath(Clients));
+    QMap<QString, QByteArray> archiveAfter = filesBelow(tree.hostPath(Clients));
     EXPECT_EQ(archiveAfter.take(u"/王五/王五.jpg"_s), "photo");
     archiveAfter.remove(u"/clients.txt"_s);
     archiveBefore.remove(u"/clients.txt"_s);
     EXPECT_EQ(archiveAfter, archiveBefore);
-    QMap<QString, QByteArray> driveAfter = hostFiles(tree.root() + u"/.."_s);
+    QMap<QString, QByteArray> driveAfter = filesBelow(tree.root() + u"/.."_s);
     for (auto *m : {&driveAfter, &driveBefore}) {
         for (const QString &k : m->keys()) {
             if (k.startsWith(u"/c/program files/quorix/clients/"_s))
